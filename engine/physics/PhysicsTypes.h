@@ -1,0 +1,6 @@
+#pragma once
+namespace engine {
+class TypeRegistry;
+// Registers the component types of this module with the template loader.
+void RegisterPhysicsTypes(TypeRegistry& registry);
+}  // namespace engine

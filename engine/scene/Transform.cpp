@@ -1,0 +1,190 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace engine {
+namespace {
+uint32_t gVersionCounter = 0;
+}
+
+void Transform::MarkDirty() {
+    version_ = ++gVersionCounter;
+    if (dirty_) return;  // children are dirty already whenever a parent is
+    dirty_ = true;
+    for (Transform* c : children_) c->MarkDirty();
+}
+
+uint32_t Transform::worldVersion() const {
+    uint32_t v = version_;
+    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
+    return v;
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    localPos_ = p;
+    dirty_ = false;  // force propagation so children see the move
+    MarkDirty();
+}
+void Transform::SetLocalRotation(const Quat& q) {
+    localRot_ = glm::normalize(q);
+    dirty_ = false;
+    MarkDirty();
+}
+void Transform::SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    dirty_ = false;
+    MarkDirty();
+}
+void Transform::SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
+    localPos_ = p;
+    localRot_ = glm::normalize(q);
+    dirty_ = false;
+    MarkDirty();
+}
+
+const Mat4& Transform::localToWorldMatrix() const {
+    if (dirty_) {
+        Mat4 local = math::TRS(localPos_, localRot_, localScale_);
+        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        dirty_ = false;
+    }
+    return world_;
+}
+
+Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+Quat Transform::rotation() const {
+    Quat q = localRot_;
+    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRot_ * q;
+    return q;
+}
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+    return s;
+}
+
+void Transform::SetPosition(const Vec3& p) {
+    SetLocalPosition(parent_ ? Vec3(glm::inverse(parent_->localToWorldMatrix()) * Vec4(p, 1)) : p);
+}
+void Transform::SetRotation(const Quat& q) { SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
+void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
+    if (!parent_) return SetLocalPositionAndRotation(p, q);
+    SetLocalPositionAndRotation(Vec3(glm::inverse(parent_->localToWorldMatrix()) * Vec4(p, 1)), glm::inverse(parent_->rotation()) * q);
+}
+
+Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1)); }
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1)); }
+
+void Transform::Translate(const Vec3& d, bool worldSpace) {
+    if (worldSpace)
+        SetPosition(position() + d);
+    else
+        SetPosition(position() + rotation() * d);
+}
+void Transform::Rotate(const Vec3& e, bool worldSpace) {
+    Quat q = math::Euler(e);
+    if (worldSpace)
+        SetRotation(q * rotation());
+    else
+        SetLocalRotation(localRot_ * q);
+}
+void Transform::LookAt(const Vec3& p, const Vec3& up) {
+    Vec3 d = p - position();
+    if (glm::length(d) > 1e-6f) SetRotation(math::LookRotation(d, up));
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& c = parent_->children_;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    Vec3 wp = position();
+    Quat wr = rotation();
+    Vec3 ws = lossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+    if (worldPositionStays) {
+        Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
+        localScale_ = Vec3(ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z);
+        dirty_ = false;
+        MarkDirty();
+        SetPositionAndRotation(wp, wr);
+    } else {
+        dirty_ = false;
+        MarkDirty();
+    }
+    if (GameObject* go = gameObject())
+        go->UpdateActiveInHierarchy(parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& c = parent_->children_;
+    return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& c = parent_->children_;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    index = std::clamp(index, 0, static_cast<int>(c.size()));
+    c.insert(c.begin() + index, this);
+}
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_)
+            if (c->gameObject()->name() == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<Transform*>(cur);
+}
+
+Transform* Transform::FindDeep(std::string_view name) const {
+    for (Transform* c : children_) {
+        if (c->gameObject()->name() == name) return c;
+        if (Transform* t = c->FindDeep(name)) return t;
+    }
+    return nullptr;
+}
+
+std::string Transform::PathFrom(const Transform* ancestor) const {
+    std::string path;
+    for (const Transform* t = this; t && t != ancestor; t = t->parent_) {
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+    }
+    return path;
+}
+
+}  // namespace engine
