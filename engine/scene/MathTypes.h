@@ -30,6 +30,13 @@ struct Color {
     uint32_t ToRGBA8() const;  // packed as ImGui wants it (A in the high byte)
 };
 
+// A half-line: cameras make them from screen points, physics casts them.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};  // unit length
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 namespace math {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDeg2Rad = kPi / 180.f;

@@ -299,6 +299,8 @@ void Scene::Tick(float realDelta, const std::function<void()>& render) {
     ++t.frameCount;
     t.unscaledTime += t.unscaledDeltaTime;
 
+    // New components start before their first physics step.
+    RunStarts();
     // 2. physics steps
     fixedAccumulator_ += t.deltaTime;
     int steps = 0;
@@ -313,7 +315,7 @@ void Scene::Tick(float realDelta, const std::function<void()>& render) {
     t.time += t.deltaTime;
     auto t1 = Clock::now();
 
-    // 3. start, update
+    // 3. start (again: components enabled by the physics callbacks), update
     ForSystems([&](SceneSystem& s) { s.OnPreUpdate(t.deltaTime); });
     RunStarts();
     {
@@ -340,6 +342,7 @@ void Scene::Tick(float realDelta, const std::function<void()>& render) {
     // 7. end of frame, 8. destroys
     routines_.ResumeEndOfFrame(t.frameCount);
     FlushDestroys(false);
+    routines_.Sweep();
     CompactLists();
     timings_ = {Micros(t0, t1), Micros(t1, t2), Micros(t2, t3), Micros(t0, Clock::now()), steps};
 }

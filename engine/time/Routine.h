@@ -120,13 +120,14 @@ public:
     void ResumeEndOfFrame(uint64_t frame);
     size_t Count() const { return routines_.size(); }
     void StopAll();
+    // Frees the frames of routines that ended or were stopped.
+    void Sweep();
 
     static RoutineScheduler* Current();
     static void Bind(RoutineScheduler* s);
 
 private:
     void Run(RoutineState& s);
-    void Sweep();
     std::vector<std::shared_ptr<RoutineState>> routines_;
     bool sweepNeeded_ = false;
 };

@@ -1,0 +1,67 @@
+#include "app/GameApp.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
+#include "game/GameTypes.h"
+#include "game/core/GameManager.h"
+
+namespace app {
+
+void RegisterAllTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterEngineTypes();
+    game::RegisterGameTypes();
+}
+
+GameApp::GameApp(const HostOptions& options) : options_(options) {}
+
+GameApp::~GameApp() {
+    Quit();
+    scene_.reset();
+}
+
+bool GameApp::Boot() {
+    if (!options_.assetsDir.empty()) engine::Resources::SetRoot(options_.assetsDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(engine::Resources::ResourcesDir(), ec)) {
+        engine::Log::Error("content folder not found: {} (give the content root with --assets)",
+                           engine::Resources::ResourcesDir().string());
+        return false;
+    }
+    if (options_.seed) engine::Random::SetSeed(*options_.seed);
+    RegisterAllTypes();
+    scene_ = std::make_unique<engine::Scene>();
+
+    // The launch hook runs independently of the loader; neither waits for the other.
+    game::GameManager::OnGameStart();
+
+    auto boot = engine::Template::Load("Scenes/boot");
+    if (!boot) {
+        engine::Log::Error("the boot scene \"Scenes/boot\" could not be loaded");
+        return false;
+    }
+    engine::Instantiate(boot);
+    std::string world = options_.scene.empty() ? "Scenes/sample" : "Scenes/" + options_.scene;
+    if (auto tpl = engine::Template::Load(world)) {
+        engine::Instantiate(tpl);
+    } else if (!options_.scene.empty()) {
+        engine::Log::Error("scene \"{}\" not found", options_.scene);
+        return false;
+    }
+    return true;
+}
+
+void GameApp::Frame(float dt, const std::function<void()>& render) { scene_->Tick(dt, render); }
+
+void GameApp::Quit() {
+    if (quitSent_ || !scene_) return;
+    quitSent_ = true;
+    scene_->SendApplicationQuit();
+}
+
+}  // namespace app

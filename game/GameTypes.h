@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Makes every game component type known to the template loader.
+void RegisterGameTypes();
+}  // namespace game

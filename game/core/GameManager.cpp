@@ -1,0 +1,40 @@
+#include "game/core/GameManager.h"
+
+#include "engine/scene/Application.h"
+
+namespace game {
+
+bool GameManager::IsChina = false;
+bool GameManager::isSandBox = false;
+
+void GameManager::OnGameStart() {
+    engine::Log::Info("OnGameStart");
+    // The analytics services start here once they exist; nothing waits for them.
+}
+
+void GameManager::Start() {
+    engine::Application::SetSleepTimeout(engine::Application::kNeverSleep);
+    engine::Application::SetTargetFrameRate(60);
+}
+
+void GameManager::InitLoadGame() {
+    ++initLoadCount;
+    engine::Log::Info("InitLoadGame");
+}
+
+engine::Routine GameManager::delay(float time, std::function<void()> action) {
+    // checkTime grows by deltaTime x timeScale per frame (deltaTime is already scaled, so
+    // the scale counts twice); the action runs on the first frame the sum exceeds `time`.
+    co_await engine::WaitGameTime{time};
+    action();
+}
+
+engine::RoutineHandle GameManager::Delay(float time, std::function<void()> action) {
+    return StartCoroutine(delay(time, std::move(action)));
+}
+
+void GameManager::OpenRating() {
+    // Opens the rating popup unless the saved review state is set, once those exist.
+}
+
+}  // namespace game
