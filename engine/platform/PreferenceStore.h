@@ -1,0 +1,71 @@
+#pragma once
+// Texts by key, kept in an SQLite database in the data folder.
+//
+// Every set is its own committed transaction in a WAL journal with synchronous=NORMAL:
+// killing the process at any moment loses nothing that was set before, never leaves a
+// half-written value, and no set waits for the disk to flush. (A power cut may lose the
+// last few sets; the file stays whole.)
+//
+// A database that cannot be opened or written (read-only folder, full disk) is reported
+// once, as an error naming the file, and the store carries on in memory with everything
+// it could still read, so the game keeps running; nothing from then on reaches the disk.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    static constexpr const char* kFileName = "prefs.db";
+
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // The store of the current data folder (Platform::DataDir() / kFileName); reopened
+    // when the data folder changes.
+    static PreferenceStore& Default();
+    // Closes the default store (the next Default() opens it again).
+    static void CloseDefault();
+
+    // The empty text for a missing key.
+    std::string GetString(std::string_view key);
+    std::optional<std::string> Find(std::string_view key);
+    bool HasKey(std::string_view key);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    std::vector<std::string> Keys();  // sorted
+
+    // False once the store has fallen back to memory (or never opened its file).
+    bool IsPersistent() const { return db_ != nullptr; }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    bool Open();
+    void Close();
+    // Called on any failed statement: reports once, keeps what is readable, goes to memory.
+    void FallBackToMemory(const char* what, int code);
+    void ImportReadable();
+    bool Exec(const char* sql);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* get_ = nullptr;
+    sqlite3_stmt* set_ = nullptr;
+    sqlite3_stmt* del_ = nullptr;
+    sqlite3_stmt* delAll_ = nullptr;
+    sqlite3_stmt* keys_ = nullptr;
+    std::map<std::string, std::string, std::less<>> memory_;  // used only after a fallback
+    bool reported_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "TempDir.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <thread>
+
+namespace {
+
+using engine::PreferenceStore;
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    testutil::TempDir dir;
+    std::filesystem::path File() const { return dir.path() / PreferenceStore::kFileName; }
+};
+
+TEST_F(PreferenceStoreTest, SetGetDeleteAndAbsentKeys) {
+    PreferenceStore store(File());
+    ASSERT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetString("GameData"), "");
+    EXPECT_FALSE(store.HasKey("GameData"));
+
+    store.SetString("GameData", "abc");
+    store.SetString("TankData_1", "{\"exp\":0}");
+    store.SetString("GameData", "def");  // replaces, never duplicates
+    EXPECT_EQ(store.GetString("GameData"), "def");
+    EXPECT_TRUE(store.HasKey("TankData_1"));
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"GameData", "TankData_1"}));
+
+    store.DeleteKey("GameData");
+    store.DeleteKey("NeverSet");
+    EXPECT_FALSE(store.HasKey("GameData"));
+    EXPECT_EQ(store.GetString("TankData_1"), "{\"exp\":0}");
+
+    store.DeleteAll();
+    EXPECT_TRUE(store.Keys().empty());
+}
+
+TEST_F(PreferenceStoreTest, KeysAndValuesAreTakenLiterally) {
+    // Keys are bound parameters: quotes and SQL text are just characters.
+    const std::pair<std::string, std::string> cases[] = {
+        {"it's", "quote"},
+        {"x'); DELETE FROM prefs; --", "injection attempt"},
+        {"%", "like wildcard"},
+        {"empty", ""},
+        {"nul", std::string("a\0b", 3)},
+        {"utf8 \xea\xb8\x88", "\xec\x9c\xa0\xec\xa0\x80"},
+        {"long", std::string(200'000, 'z')},
+    };
+    {
+        PreferenceStore store(File());
+        for (auto& [k, v] : cases) store.SetString(k, v);
+    }
+    PreferenceStore reopened(File());
+    for (auto& [k, v] : cases) {
+        auto got = reopened.Find(k);
+        ASSERT_TRUE(got) << k;
+        EXPECT_EQ(*got, v) << k;
+    }
+    EXPECT_EQ(reopened.Keys().size(), std::size(cases));
+}
+
+TEST_F(PreferenceStoreTest, DefaultStoreFollowsTheDataFolder) {
+    testutil::TempDir other;
+    engine::Platform::SetDataDir(dir.path());
+    PreferenceStore::Default().SetString("where", "first");
+    engine::Platform::SetDataDir(other.path());
+    EXPECT_FALSE(PreferenceStore::Default().HasKey("where"));
+    PreferenceStore::Default().SetString("where", "second");
+    engine::Platform::SetDataDir(dir.path());
+    EXPECT_EQ(PreferenceStore::Default().GetString("where"), "first");
+    PreferenceStore::CloseDefault();
+    engine::Platform::ResetDataDir();
+    EXPECT_TRUE(std::filesystem::exists(other.path() / PreferenceStore::kFileName));
+}
+
+// The value written for sequence number n: self-describing, so a torn write shows.
+std::string ValueFor(uint32_t n) {
+    size_t len = 1 + (n * 7919u) % 5000;
+    std::string body(len, static_cast<char>('a' + n % 26));
+    return std::to_string(n) + ":" + std::to_string(len) + ":" + body + ":end";
+}
+
+bool ParseValue(const std::string& v, uint32_t& n) {
+    size_t a = v.find(':');
+    if (a == std::string::npos) return false;
+    n = static_cast<uint32_t>(std::stoul(v.substr(0, a)));
+    return v == ValueFor(n);
+}
+
+TEST_F(PreferenceStoreTest, KillingTheWriterNeverLosesOrTearsACommittedValue) {
+    constexpr int kKeys = 16;
+    engine::Random::SetSeed(20261224);
+    for (int round = 0; round < 6; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            PreferenceStore store(File());
+            for (uint32_t n = static_cast<uint32_t>(round) * 1'000'000u;; ++n) {
+                store.SetString("k" + std::to_string(n % kKeys), ValueFor(n));
+                // Reported only after the set returned: from here on it must survive.
+                if (write(fds[1], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(3);
+            }
+        }
+        close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(engine::Random::Range(20, 120)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        std::map<int, uint32_t> lastReported;
+        uint32_t n;
+        while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) lastReported[static_cast<int>(n % kKeys)] = n;
+        close(fds[0]);
+        ASSERT_FALSE(lastReported.empty()) << "the writer got nothing done in round " << round;
+
+        PreferenceStore store(File());
+        for (int k = 0; k < kKeys; ++k) {
+            auto v = store.Find("k" + std::to_string(k));
+            if (!lastReported.count(k)) continue;
+            ASSERT_TRUE(v) << "key k" << k << " lost in round " << round;
+            uint32_t stored = 0;
+            ASSERT_TRUE(ParseValue(*v, stored)) << "torn value under k" << k;
+            // A later write may have committed without being reported; never an older one.
+            EXPECT_GE(stored, lastReported[k]) << "k" << k << " went back in time";
+        }
+    }
+}
+
+// Runs `body` in a child process as an unprivileged user when we are root, so folder
+// permissions mean something. Returns the child's exit code.
+template <class F>
+int RunUnprivileged(F body) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0) {
+            passwd* nobody = getpwnam("nobody");
+            uid_t uid = nobody ? nobody->pw_uid : 65534;
+            gid_t gid = nobody ? nobody->pw_gid : 65534;
+            if (setgid(gid) != 0 || setuid(uid) != 0) _exit(90);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// Exit codes of the fallback checks, so a failure says which expectation broke.
+enum FallbackResult { kOk = 0, kStillPersistent = 1, kLostOldValue = 2, kMemoryBroken = 3, kNotOneError = 4, kWroteDisk = 5 };
+
+int CheckMemoryFallback(const std::filesystem::path& file, const char* oldKey, const char* oldValue) {
+    engine::Log::SetQuiet(true);
+    engine::LogCapture log;
+    PreferenceStore store(file);
+    if (store.IsPersistent()) return kStillPersistent;
+    if (oldKey && store.GetString(oldKey) != oldValue) return kLostOldValue;
+    for (int i = 0; i < 5; ++i) store.SetString("k" + std::to_string(i), "v" + std::to_string(i));
+    store.DeleteKey("k0");
+    if (store.HasKey("k0") || store.GetString("k4") != "v4") return kMemoryBroken;
+    if (log.Count("PreferenceStore: cannot") != 1 || !log.Contains(file.string())) return kNotOneError;
+    return kOk;
+}
+
+TEST_F(PreferenceStoreTest, AnUnopenableStoreFallsBackToMemoryWithOneClearError) {
+    // A data folder path that runs through a regular file can never be created.
+    std::ofstream(dir.path() / "plainfile") << "x";
+    std::filesystem::path blocked = dir.path() / "plainfile" / "sub" / PreferenceStore::kFileName;
+    EXPECT_EQ(CheckMemoryFallback(blocked, nullptr, nullptr), kOk);
+}
+
+TEST_F(PreferenceStoreTest, AReadOnlyFolderKeepsTheOldSaveReadableInMemory) {
+    std::filesystem::path folder = dir.path() / "ro";
+    std::filesystem::create_directories(folder);
+    {
+        PreferenceStore store(folder / PreferenceStore::kFileName);
+        store.SetString("GameData", "saved-before");
+    }
+    namespace fs = std::filesystem;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    for (auto& e : fs::directory_iterator(folder)) {
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    }
+    int rc = RunUnprivileged([&] { return CheckMemoryFallback(folder / PreferenceStore::kFileName, "GameData", "saved-before"); });
+    EXPECT_EQ(rc, kOk);
+    fs::permissions(folder, fs::perms::owner_all);
+    PreferenceStore after(folder / PreferenceStore::kFileName);
+    EXPECT_FALSE(after.HasKey("k1")) << "nothing from the read-only run may reach the file";
+    EXPECT_EQ(after.GetString("GameData"), "saved-before");
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskFallsBackToMemoryWithoutLosingEarlierValues) {
+    // The file size limit makes the disk "full" for this child only.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        engine::Log::SetQuiet(true);
+        engine::LogCapture log;
+        PreferenceStore store(File());
+        store.SetString("early", "kept");
+        rlimit lim{256 * 1024, 256 * 1024};
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(80);
+        std::string big(16 * 1024, 'q');
+        int i = 0;
+        for (; i < 200 && store.IsPersistent(); ++i) store.SetString("big" + std::to_string(i), big);
+        if (store.IsPersistent()) _exit(kStillPersistent);
+        if (store.GetString("early") != "kept") _exit(kLostOldValue);
+        // The write that hit the wall is kept in memory, and so are the ones after it.
+        if (store.GetString("big" + std::to_string(i - 1)) != big) _exit(kMemoryBroken);
+        store.SetString("late", "memory");
+        if (store.GetString("late") != "memory") _exit(kMemoryBroken);
+        if (log.Count("PreferenceStore: cannot") != 1) _exit(kNotOneError);
+        _exit(kOk);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), kOk);
+    PreferenceStore after(File());
+    EXPECT_EQ(after.GetString("early"), "kept");
+    EXPECT_FALSE(after.HasKey("late"));
+}
+
+}  // namespace
