@@ -83,10 +83,19 @@ struct TemplateRef {
 template <class T, class = void>
 struct FieldCodec;
 
+// Fields of a type that cannot carry its own static Reflect (a plain record owned by
+// another layer): specialise with `static void Reflect(Fields<T>&)`.
 template <class T>
-concept Reflectable = requires { &T::Reflect; };
+struct ExternalReflect;
+
+template <class T>
+concept HasOwnReflect = requires { &T::Reflect; };
+template <class T>
+concept Reflectable = HasOwnReflect<T> || requires { &ExternalReflect<T>::Reflect; };
 
 // Collects the fields of one type T.
+template <class T>
+class Fields;
 template <class T>
 class Fields {
 public:
@@ -113,7 +122,8 @@ template <class T>
 const Fields<T>& FieldsOf() {
     static const Fields<T> fields = [] {
         Fields<T> f;
-        if constexpr (Reflectable<T>) T::Reflect(f);
+        if constexpr (HasOwnReflect<T>) T::Reflect(f);
+        else if constexpr (Reflectable<T>) ExternalReflect<T>::Reflect(f);
         return f;
     }();
     return fields;

@@ -1,0 +1,40 @@
+#pragma once
+// Owns the ordered list of stage templates, builds one stage at a time and keeps the
+// stage-wide "cleared" flag.
+#include "engine/scene/Reflect.h"
+#include "game/core/SceneSingleton.h"
+
+#include <vector>
+
+namespace game {
+
+class Stage;
+
+class StageManager : public SceneSingleton<StageManager> {
+public:
+    std::vector<engine::TemplateRef> stageList;
+    int currentStageNo = 0;
+    engine::Ref<Stage> currentStage;
+    bool stageClear = false;
+
+    static void Reflect(engine::Fields<StageManager>& f) { f("stageList", &StageManager::stageList); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    int GetStageCount() const { return static_cast<int>(stageList.size()); }
+    int CurrentStageNo() const { return currentStageNo; }
+    bool StageClear() const { return stageClear; }
+    void LoadStage(int stageNo);
+    Stage* CurrentStage() const { return currentStage.Get(); }
+    // False while a screen that holds the player's fire is open.
+    bool CheckPossibleFire() const;
+
+    // Screens that hold fire register while open (they are built with the popups).
+    static inline int openFireBlockingScreens = 0;
+
+private:
+    engine::Routine BuildStage(engine::TemplateRef tpl);
+};
+
+}  // namespace game
