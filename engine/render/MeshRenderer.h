@@ -1,0 +1,49 @@
+#pragma once
+// Draws a mesh in a flat colour, lit by the scene's light. The mesh is a built-in
+// primitive by name ("box", "sphere", "cylinder", "cone", "capsule", "plane", see
+// Primitives.h) or a small mesh given inline:
+//   { "type": "MeshRenderer", "vertices": [[0,0,0],[0,1,0],[1,0,0]], "indices": [0,1,2],
+//     "color": "#e0a030" }
+// A colour with alpha below 1 is drawn in the transparent pass, after every opaque mesh.
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/MathTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+template <class T> class Fields;
+
+class MeshRenderer : public Component {
+public:
+    std::string mesh = "box";
+    Color color{1, 1, 1, 1};
+    float emissive = 0;          // 0 lit only .. 1 shows the full colour regardless of light
+    bool castShadows = true;
+    bool receiveShadows = true;
+    bool fog = true;             // fades into the radar fog beyond its distance
+    std::vector<Vec3> vertices;  // inline mesh (used when not empty)
+    std::vector<int> indices;
+
+    static void Reflect(Fields<MeshRenderer>& f);
+
+    // The mesh drawn; null when the name is unknown or the inline mesh is broken (the
+    // content check reports both).
+    const MeshData* meshData() const;
+    void SetMesh(std::shared_ptr<const MeshData> m);
+    bool isTransparent() const { return color.a < 0.999f; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Validate(LoadContext& ctx) const override;
+
+private:
+    mutable std::shared_ptr<const MeshData> resolved_;
+    mutable std::string resolvedName_;
+    mutable size_t resolvedInline_ = 0;  // vertex + index count the inline mesh was built from
+};
+
+}  // namespace engine
