@@ -1,8 +1,8 @@
 #pragma once
-// A ground enemy built by a spawn point: enemy tank, facility turret (cannon tower) or
-// robot. Ties its turret, health, rider, movement and info widget together; counts its
-// own respawn and heals when left alone.
+// Ground enemies (tanks, facility turrets, robots). First cut: the members the player's
+// targeting, turret and health use; the quest, drop, respawn and movement steps belong here too.
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "game/data/GameEnums.h"
 #include "game/enemy/EnemyInfo.h"
@@ -15,13 +15,11 @@ class Animation;
 
 namespace game {
 
+class TankTurret;
+class TankHealth;
 class TankCharacter;
 class CharacterFace;
-class EnemyAi;
 class AniEvent;
-class TankHealth;
-class TankTurret;
-class UIEnemyInfo;
 
 class Enemy : public engine::Component {
 public:
@@ -29,24 +27,23 @@ public:
     engine::Ref<TankCharacter> tankCharacter;
     engine::Ref<CharacterFace> characterFace;
     EnemyInfo enemyInfo;
-    engine::Ref<EnemyAi> enemyAi;
     engine::Ref<engine::Animation> animation;
     engine::Ref<AniEvent> aniEvent;
     engine::Ref<TankHealth> tankHealth;
     engine::Ref<TankTurret> tankTurret;
     bool isTarget = false;
-    engine::Ref<UIEnemyInfo> uiEnemyInfo;
     bool isDie = false;
-    float remainRespawnTime = 0;
-    float recoveryStartTime = 0;
-    float recoveryTime = 0;
 
-    static void Reflect(engine::Fields<Enemy>& f);
+    static void Reflect(engine::Fields<Enemy>& f) { f("tank", &Enemy::tank); }
 
-    void Init(const EnemyInfo& info);
+    bool IsDie() const { return isDie; }
+    bool IsTarget() const { return isTarget; }
+    TankTurret* GetTankTurret() const { return tankTurret.Get(); }
+    const EnemyInfo& GetEnemyInfo() const { return enemyInfo; }
+
     void SetTargetPlayer(bool isTargeting);
-    void OnDie();
     void SetFace(FaceType type);
+    void OnDie();
     void PlayAni(const std::string& clip);
     void StopAni(const std::string& clip);
     float AniTime(const std::string& clip) const;
@@ -54,23 +51,8 @@ public:
     bool IsPlayFireAniTurret() const;
     bool IsPlayFireAniRobot() const;
 
-    TankTurret* GetTankTurret() const { return tankTurret.Get(); }
-    bool IsTarget() const { return isTarget; }
-    UIEnemyInfo* GetUIEnemyInfo() const { return uiEnemyInfo.Get(); }
-    const EnemyInfo& GetEnemyInfo() const { return enemyInfo; }
-    bool IsDie() const { return isDie; }
-
-    void FixedUpdate() override;
-
-    // Vertical offset of the info widget above the enemy, in UI units, by kind.
-    static float InfoWidgetOffset(EnemyType type);
-
 private:
-    void OnRespawn();
-    void InitWidgetAndHealth();
-    void PlaceWidget();
-    engine::Routine FaceReset();
-    bool initialised_ = false;
+    bool IsPlaying(const std::string& clip) const;
 };
 
 }  // namespace game

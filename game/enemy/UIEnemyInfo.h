@@ -49,9 +49,6 @@ public:
 
     // "{0:N0} sec" for a positive time (rounded, digits grouped), "0 sec" otherwise.
     static std::string FormatRespawnTime(float time);
-
-    // Drops scattered by the last death (the pickups are built by the drop routine).
-    int dropRoutineRuns = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,186 @@
+#include "game/enemy/Enemy.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "game/camera/CameraController.h"
+#include "game/core/CommonFunc.h"
+#include "game/enemy/EnemyAi.h"
+#include "game/enemy/UIEnemyInfo.h"
+#include "game/play/AniEvent.h"
+#include "game/play/CharacterFace.h"
+#include "game/play/TankCharacter.h"
+#include "game/play/TankHealth.h"
+#include "game/play/TankTurret.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPlay.h"
+
+namespace game {
+
+void Enemy::Reflect(engine::Fields<Enemy>& f) {
+    f("tank", &Enemy::tank)("tankCharacter", &Enemy::tankCharacter)("characterFace", &Enemy::characterFace);
+}
+
+float Enemy::InfoWidgetOffset(EnemyType type) {
+    switch (type) {
+        case EnemyType::FacilityTurret: return -590.f;
+        case EnemyType::Robot: return -530.f;
+        default: return -620.f;
+    }
+}
+
+void Enemy::Init(const EnemyInfo& info) {
+    animation.Reset(GetComponentInChildren<engine::Animation>(true));
+    aniEvent.Reset(GetComponentInChildren<AniEvent>(true));
+    if (AniEvent* ev = aniEvent.Get()) ev->enemy.Reset(this);
+    enemyInfo = info;
+
+    // The info widget is built once from the play screen's template and reused.
+    if (UIPlay* play = UIPlay::instance()) {
+        if (engine::GameObject* w = engine::Instantiate(play->enemyInfoUI)) {
+            if (UIEnemyInfo* ui = w->GetComponent<UIEnemyInfo>()) {
+                uiEnemyInfo.Reset(ui);
+                play->AddEnemyInfoUI(ui);
+            }
+        }
+    }
+    enemyAi.Reset(GetComponent<EnemyAi>());
+    if (EnemyAi* ai = enemyAi.Get()) ai->Init();
+    tankTurret.Reset(GetComponentInChildren<TankTurret>(true));
+    if (TankTurret* t = tankTurret.Get()) t->InitEnemy(this);
+    tankHealth.Reset(GetComponent<TankHealth>());
+    InitWidgetAndHealth();
+    if (!tankCharacter) tankCharacter.Reset(GetComponentInChildren<TankCharacter>(true));
+    if (TankCharacter* c = tankCharacter.Get()) c->Init_Enemy();
+    if (!characterFace) characterFace.Reset(GetComponentInChildren<CharacterFace>(true));
+    if (tank) tank->SetActive(true);
+    if (enemyInfo.enemyType == EnemyType::Tank) SetFace(FaceType::Idle);
+    initialised_ = true;
+}
+
+void Enemy::InitWidgetAndHealth() {
+    if (UIEnemyInfo* ui = uiEnemyInfo.Get())
+        ui->InitInfo(transform(), enemyInfo.level, enemyInfo.abilityInfo, &enemyInfo.dropItemInfos, enemyInfo.dropItemHoldTime);
+    if (TankHealth* h = tankHealth.Get()) {
+        h->enemy.Reset(this);
+        h->InitAbilityInfo_Enemy(enemyInfo.enemyType, enemyInfo.abilityInfo, uiEnemyInfo.Get());
+    }
+}
+
+void Enemy::SetFace(FaceType type) {
+    CharacterFace* face = characterFace.Get();
+    if (!face) return;
+    face->SetFace(type);
+    if (type == FaceType::Damage) StartCoroutine(FaceReset());
+}
+
+engine::Routine Enemy::FaceReset() {
+    co_await engine::WaitGameTime{0.5f};
+    if (!isDie) SetFace(isTarget ? FaceType::LookTarget : FaceType::Idle);
+}
+
+void Enemy::SetTargetPlayer(bool isTargeting) {
+    isTarget = isTargeting;
+    if (EnemyAi* ai = enemyAi.Get(); ai && enemyInfo.abilityInfo.speed != 0) ai->SetTargetPlayer(isTargeting);
+    if (!isDie) SetFace(isTargeting ? FaceType::LookTarget : FaceType::Idle);
+    if (TankTurret* t = tankTurret.Get()) t->SetTarget(isTargeting);
+}
+
+void Enemy::FixedUpdate() {
+    if (!initialised_) return;
+    StageManager* sm = StageManager::instance();
+    if (sm && sm->stageClear) return;
+    const float step = engine::Time::fixedDeltaTime();
+    if (isDie) {
+        recoveryStartTime = 0;
+        if (remainRespawnTime > 0) {
+            remainRespawnTime -= engine::Time::timeScale() * step;
+            if (UIEnemyInfo* ui = uiEnemyInfo.Get()) ui->SetRespawnTime(remainRespawnTime);
+        } else {
+            OnRespawn();
+        }
+    } else if (isTarget) {
+        recoveryStartTime = 0;
+    } else {
+        recoveryStartTime += step;
+        if (recoveryStartTime > 3.f) {
+            recoveryTime += step;
+            if (recoveryTime > 1.5f) {
+                recoveryTime = 0;
+                if (TankHealth* h = tankHealth.Get()) h->RecoveryHp(enemyInfo.abilityInfo.hpRecovery);
+            }
+        }
+    }
+    PlaceWidget();
+}
+
+void Enemy::PlaceWidget() {
+    UIEnemyInfo* ui = uiEnemyInfo.Get();
+    if (!ui) return;
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    engine::Vec3 p = cam->WorldToScreenPoint(transform()->position());
+    bool onScreen = p.x > 0 && p.y > 0 && p.z > 0 && p.x < engine::Screen::width() && p.y < engine::Screen::height();
+    if (!onScreen) {
+        ui->ActiveOnOff(false);
+        return;
+    }
+    StageManager* sm = StageManager::instance();
+    ui->ActiveOnOff(!(sm && sm->stageClear));
+    UIManager* uim = UIManager::instance();
+    if (!uim || !uim->canvas) return;
+    engine::Vec2 local = CommonFunc::WorldToUISpace(cam, uim->canvas.Get(), transform()->position());
+    ui->transform()->SetLocalPosition(engine::Vec3(local.x, local.y + InfoWidgetOffset(enemyInfo.enemyType), 0));
+}
+
+void Enemy::OnRespawn() {
+    isDie = false;
+    InitWidgetAndHealth();
+    if (tank) tank->SetActive(true);
+    if (EnemyAi* ai = enemyAi.Get()) ai->OnRespawn();
+    if (TankTurret* t = tankTurret.Get()) t->OnRespawn();
+    if (TankCharacter* c = tankCharacter.Get()) c->Init_Enemy();
+    if (enemyInfo.enemyType == EnemyType::Tank) SetFace(FaceType::Idle);
+}
+
+void Enemy::OnDie() {
+    if (isDie) return;
+    isDie = true;
+    isTarget = false;
+    Stage* stage = StageManager::instance() ? StageManager::instance()->CurrentStage() : nullptr;
+    if (stage && stage->questCurrentData) {
+        if (enemyInfo.enemyType == EnemyType::Tank) {
+            if (TankCharacter* c = tankCharacter.Get()) c->Die();
+            SetFace(FaceType::Dead);
+        }
+        // The kill is reported to the quest chain here once quests exist.
+    }
+    if (CameraController* cam = CameraController::instance()) cam->Shake();
+    if (tank) tank->SetActive(false);
+    remainRespawnTime = enemyInfo.abilityInfo.respawnTime;
+    if (UIEnemyInfo* ui = uiEnemyInfo.Get()) {
+        ui->remainRespawnTime = remainRespawnTime;
+        ui->OnDie(true);
+    }
+    if (EnemyAi* ai = enemyAi.Get()) ai->OnDie();
+}
+
+void Enemy::PlayAni(const std::string& clip) {
+    if (engine::Animation* a = animation.Get()) a->CrossFade(clip);
+}
+void Enemy::StopAni(const std::string& clip) {
+    if (engine::Animation* a = animation.Get()) a->Stop(clip);
+}
+float Enemy::AniTime(const std::string& clip) const {
+    const engine::Animation* a = animation.Get();
+    return a ? a->Length(clip) : 0.f;
+}
+bool Enemy::IsPlayFireAni() const { return animation && animation->IsPlaying("TankFire"); }
+bool Enemy::IsPlayFireAniTurret() const { return animation && animation->IsPlaying("CannonTowerFire"); }
+bool Enemy::IsPlayFireAniRobot() const { return animation && animation->IsPlaying("EnemyRobot_Fire"); }
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "game/enemy/UIEnemyInfo.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/ResourcesManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+void UIEnemyInfo::Reflect(engine::Fields<UIEnemyInfo>& f) {
+    f("info", &UIEnemyInfo::info)("level", &UIEnemyInfo::level)("lvText", &UIEnemyInfo::lvText)("hp", &UIEnemyInfo::hp)(
+        "respawnTime", &UIEnemyInfo::respawnTime)("dropItem", &UIEnemyInfo::dropItem)("dropItems", &UIEnemyInfo::dropItems)(
+        "dropItemIcons", &UIEnemyInfo::dropItemIcons)("dropItemTexts", &UIEnemyInfo::dropItemTexts);
+}
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& g, bool on) {
+    if (engine::GameObject* o = g.Get()) o->SetActive(on);
+}
+template <class C>
+void ShowComponent(const engine::Ref<C>& c, bool on) {
+    if (C* x = c.Get()) x->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void UIEnemyInfo::InitInfo(engine::Transform* owner, int lv, const AbilityInfo& ability, const std::vector<DropItemInfo>* drops,
+                           int holdTime) {
+    enemyTr.Reset(owner);
+    if (engine::Slider* s = hp.Get()) {
+        s->maxValue = ability.maxHp;
+        s->SetValue(ability.maxHp);
+    }
+    if (engine::Text* t = lvText.Get()) t->SetText(engine::Text::Format("{0}", lv));
+    dropItemHoldTime = holdTime;
+    remainRespawnTime = ability.respawnTime;
+    hasDropList = drops != nullptr;
+    dropItemInfos = drops ? *drops : std::vector<DropItemInfo>{};
+    Init();
+    if (!hasDropList) return;
+    for (auto& slot : dropItems) Show(slot, false);
+    const ResourcesManager* rm = ResourcesManager::IsInstance() ? ResourcesManager::instance() : nullptr;
+    for (size_t i = 0; i < dropItemInfos.size() && i < dropItems.size(); ++i) {
+        const DropItemInfo& d = dropItemInfos[i];
+        if (d.ItemType == ItemType::None) continue;
+        if (i < dropItemIcons.size() && dropItemIcons[i] && rm) dropItemIcons[i]->SetSprite(rm->GetItemDropIcon(d.ItemType));
+        if (i < dropItemTexts.size() && dropItemTexts[i]) dropItemTexts[i]->SetText(engine::Text::Format("{0}", d.DropAmount));
+        Show(dropItems[i], true);
+    }
+    Show(dropItem, true);
+}
+
+void UIEnemyInfo::Init() {
+    RespawnTimeOnOff(false);
+    ShowComponent(hp, true);
+    ShowComponent(lvText, true);
+    Show(level, true);
+    Show(info, true);
+    Show(dropItem, false);
+}
+
+void UIEnemyInfo::ActiveOnOff(bool on) { Show(info, on); }
+
+void UIEnemyInfo::SetHP(float damage) {
+    if (engine::Slider* s = hp.Get()) s->SetValue(std::max(0.f, s->value - damage));
+}
+
+void UIEnemyInfo::SetRecoveryHP(float recovery) {
+    if (engine::Slider* s = hp.Get()) s->SetValue(std::min(s->maxValue, s->value + recovery));
+}
+
+std::string UIEnemyInfo::FormatRespawnTime(float time) {
+    if (time <= 0) return "0 sec";
+    // "{0:N0}": rounded to a whole number, thousands grouped with commas.
+    long long n = std::llround(static_cast<double>(time));
+    std::string digits = std::to_string(n);
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    return grouped + " sec";
+}
+
+void UIEnemyInfo::SetRespawnTime(float time) {
+    if (engine::Text* t = respawnTime.Get()) t->SetText(FormatRespawnTime(time));
+}
+
+void UIEnemyInfo::RespawnTimeOnOff(bool on) { ShowComponent(respawnTime, on); }
+
+void UIEnemyInfo::InfoOnOff(bool on) {
+    Show(dropItem, on);
+    ShowComponent(hp, on);
+    ShowComponent(lvText, on);
+    Show(level, on);
+}
+
+void UIEnemyInfo::OnDie(bool /*isDropItem*/) {
+    Show(dropItem, false);
+    ShowComponent(hp, false);
+    ShowComponent(lvText, false);
+    Show(level, false);
+    // With isDropItem and a drop list, the drop routine scatters the pickups here once
+    // pickups exist.
+    SetRespawnTime(remainRespawnTime);
+    RespawnTimeOnOff(true);
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#include "game/stage/Stage.h"
+
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/camera/CameraController.h"
+#include "game/core/TimeManager.h"
+#include "game/data/TableDataManager.h"
+#include "game/play/Player.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/StageGroup.h"
+#include "game/stage/StageManager.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+int RadarLevel() { return UserDataManager::instance()->GetRadarData().level; }
+}  // namespace
+
+void Stage::Init() {
+    StageManager::instance()->stageClear = false;
+    CheckSoldierAbilityInfo();
+
+    std::vector<engine::NavMeshSource*> navSources;
+    gameObject()->GetComponentsInChildren<engine::NavMeshSource>(navSources, true);
+    hasNavigation = !navSources.empty();
+    if (!hasNavigation) engine::Log::Info("navigation graph null !!!");
+
+    if (Player* p = gameObject()->GetComponentInChildren<Player>(true)) {
+        player.Reset(p);
+        p->Init();
+        if (CameraController* cam = CameraController::instance()) {
+            cam->SetTarget(p->transform());
+            cam->SetCameraType(CameraType::Stop);
+        }
+    } else {
+        engine::Log::Info("player null !!!");
+    }
+
+    stageGroups.clear();
+    for (StageGroup* g : gameObject()->GetComponentsInChildren<StageGroup>(true)) stageGroups.emplace_back(g);
+    const int r = RadarLevel();
+    for (auto& ref : stageGroups) {
+        StageGroup* g = ref.Get();
+        if (!g || g->groupNo > r + 1) continue;
+        g->gameObject()->SetActive(true);
+        g->Init();
+    }
+
+    TimeManager::instance()->SetStartPlayTime();
+    if (hasNavigation) scene()->GetSystem<engine::NavMeshWorld>().Scan();
+    StartCoroutine(FirstUpgradeCheck());
+}
+
+engine::Routine Stage::FirstUpgradeCheck() {
+    co_await engine::WaitGameTime{3.f};
+    for (FactoryUpgradeType t : {FactoryUpgradeType::Hp, FactoryUpgradeType::Damage, FactoryUpgradeType::FireSpeed,
+                                 FactoryUpgradeType::Cargo, FactoryUpgradeType::Speed}) {
+        if (UserDataManager::instance()->GetFactoryDataLevel(t) > 0) {
+            isFirstUpgrade = false;
+            break;
+        }
+    }
+}
+
+void Stage::StartPlay() {
+    // The global bar shows the cargo maximum here once it exists.
+}
+
+void Stage::CheckSoldierAbilityInfo() {
+    hasSoldierAbilityInfo = true;
+    soldierAbilityInfo.clear();
+    for (SoldierAbilityType t : {SoldierAbilityType::Speed, SoldierAbilityType::Hp, SoldierAbilityType::Attack,
+                                 SoldierAbilityType::AttackSpeed, SoldierAbilityType::Recovery, SoldierAbilityType::Cargo})
+        soldierAbilityInfo[t] = 0;
+    for (const SoldierTableData* row : TableDataManager::instance()->GetEquipSoldiers()) {
+        if (!row || row->SoldierType == SoldierType::SubSoldier) continue;
+        soldierAbilityInfo[row->AbilityTypeA] += row->AbilityTypeA_Value;
+        soldierAbilityInfo[row->AbilityTypeB] += row->AbilityTypeB_Value;
+    }
+}
+
+bool Stage::IsCargoFull() const {
+    if (!hasSoldierAbilityInfo) return false;
+    auto it = soldierAbilityInfo.find(SoldierAbilityType::Cargo);
+    if (it == soldierAbilityInfo.end()) return false;
+    const Player* p = player.Get();
+    if (!p || !p->HasAbilityInfo()) return false;
+    return UserDataManager::instance()->Oil() >= p->GetAbilityInfo().cargo + static_cast<int>(std::trunc(it->second));
+}
+
+void Stage::OnRadarUpgrade() {
+    const int r = RadarLevel();
+    for (auto& ref : stageGroups) {
+        StageGroup* g = ref.Get();
+        if (!g) continue;
+        if (g->groupNo == r + 1) {
+            g->gameObject()->SetActive(true);
+            g->Init();
+        } else if (g->groupNo < r + 1) {
+            g->WallOff();
+        }
+    }
+}
+
+void Stage::PlayerDieShowRevivalPopup() { StartCoroutine(RevivalPopupRoutine()); }
+
+engine::Routine Stage::RevivalPopupRoutine() {
+    co_await engine::WaitGameTime{1.5f};
+    // The revival popup opens here once it exists; until then the tank revives by itself
+    // so that play can go on.
+    PlayerRevival();
+}
+
+void Stage::PlayerRevival() { StartCoroutine(RevivalRoutine()); }
+
+engine::Routine Stage::RevivalRoutine() {
+    Player* p = player.Get();
+    if (!p) co_return;
+    p->Revival();
+    co_await engine::WaitGameTime{1.f};
+    if (!player) co_return;
+    player->gameObject()->SetActive(true);
+    if (CameraController* cam = CameraController::instance()) cam->SetCameraType(CameraType::Stop);
+    co_await engine::WaitGameTime{0.5f};
+    if (player) player->SetPlayerInfoUI();
+}
+
+int Stage::ComparerDistance(const engine::Transform* left, const engine::Transform* right, const engine::Vec3& target) {
+    if (!left || !right) return 0;
+    float a = glm::length(left->position() - target);
+    float b = glm::length(right->position() - target);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/stage/StageGroup.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/StageEnemy.h"
+
+namespace game {
+
+namespace {
+int RadarLevel() { return UserDataManager::instance()->GetRadarData().level; }
+}
+
+void StageGroup::Init() {
+    if (groupNo < RadarLevel() + 1 && groupWall) groupWall->SetActive(false);
+    // Spawn points in kind order; boxes, vehicles, prisons and bosses follow the enemies
+    // once those kinds exist.
+    for (StageEnemy* e : gameObject()->GetComponentsInChildren<StageEnemy>()) e->Init();
+}
+
+void StageGroup::WallOff() {
+    if (groupNo < RadarLevel() + 1 && groupWall) groupWall->SetActive(false);
+}
+
+}  // namespace game
