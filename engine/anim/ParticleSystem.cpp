@@ -86,9 +86,18 @@ void ParticleSystem::EnsureSeeded() {
     seeded_ = true;
 }
 
+void ParticleSystem::Reseed() {
+    // A content seed makes every play of the effect look the same.
+    if (seed) {
+        random_.Seed(seed);
+        seeded_ = true;
+    }
+    EnsureSeeded();
+}
+
 void ParticleSystem::PlaySelf() {
     if (!isActiveAndEnabled() || playing_) return;  // a hidden system has nothing to show
-    EnsureSeeded();
+    Reseed();
     playing_ = true;
     emitting_ = true;
     time_ = -std::max(0.f, startDelay);
@@ -156,6 +165,7 @@ void ParticleSystem::StepEmission(float dt) {
         if (time_ < 0) return;
     }
     float cycle = looping ? std::max(duration, kMinLoopDuration) : std::max(duration, 0.f);
+    if (burstCyclesDone_.size() != bursts.size()) burstCyclesDone_.resize(bursts.size(), 0);  // bursts edited while playing
     for (int pass = 0; pass < kMaxCyclesPerStep; ++pass) {
         float step = std::min(remaining, cycle - time_);
         float end = time_ + step;

@@ -38,7 +38,7 @@ public:
     float gravityModifier = 0.f;  // times 9.81 m/s^2 downward
     int maxParticles = 1000;
     SimulationSpace simulationSpace = SimulationSpace::World;
-    uint64_t seed = 0;            // 0: the next of the engine-wide sequence
+    uint64_t seed = 0;            // given: every play starts from it; 0: the next of the engine-wide sequence
     // --- emission ---
     float rateOverTime = 10.f;    // particles per second while emitting
     std::vector<ParticleBurst> bursts;
@@ -94,6 +94,7 @@ private:
     void StepEmission(float dt);
     void UpdateViews();
     void EnsureSeeded();
+    void Reseed();
 
     std::vector<Particle> particles_;
     std::vector<ParticleView> views_;
