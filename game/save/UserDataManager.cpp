@@ -1,0 +1,886 @@
+#include "game/save/UserDataManager.h"
+
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/Log.h"
+#include "game/data/TableDataManager.h"
+#include "game/save/GameDataCipher.h"
+#include "game/save/SaveJson.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+// Positions are kept to 3 decimals when first stored, so the saved text stays short.
+float Round3(float v) { return static_cast<float>(std::round(static_cast<double>(v) * 1000.0) / 1000.0); }
+
+template <class List>
+auto FindById(List& list, int dataId) -> decltype(&list.front()) {
+    for (auto& e : list)
+        if (e.dataId == dataId) return &e;
+    return nullptr;
+}
+
+template <class List>
+void RemoveFirstById(List& list, int dataId) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.dataId == dataId; });
+    if (it != list.end()) list.erase(it);
+}
+
+template <class List>
+int HighestId(const List& list, int start) {
+    int last = start;
+    for (const auto& e : list) last = std::max(last, e.dataId);
+    return last;
+}
+
+// Add-or-update of the records that come back on the wall clock (vehicles, prisons, bosses).
+template <class List>
+void SetReturnTime(List& list, int dataId, int64_t time) {
+    if (auto* e = FindById(list, dataId)) {
+        e->time = time;
+        return;
+    }
+    typename List::value_type added;
+    added.dataId = dataId;
+    added.time = time;
+    list.push_back(added);
+}
+
+constexpr SoldierSlotType kSlotOrder[] = {SoldierSlotType::Slot_1, SoldierSlotType::Slot_2,
+                                          SoldierSlotType::Slot_Drone_1};
+}  // namespace
+
+engine::PreferenceStore& UserDataManager::Store() { return engine::PreferenceStore::Default(); }
+
+void UserDataManager::Init() {
+    SceneSingleton<UserDataManager>::Init();
+    if (m_Instance.Get() == this) ConnectTableState();
+}
+
+void UserDataManager::OnDestroy() {
+    if (m_Instance.Get() == this) {
+        TableGameState& s = TableDataManager::instance()->gameState;
+        s.tankExp = nullptr;
+        s.isGetRewardQuest = nullptr;
+        s.soldierSlots = nullptr;
+        s.findSoldier = nullptr;
+    }
+    SceneSingleton<UserDataManager>::OnDestroy();
+}
+
+// The table lookups read the saved progress through these; they always ask whichever
+// manager is registered at the time, so nothing dangles when the manager goes away.
+void UserDataManager::ConnectTableState() {
+    TableGameState& s = TableDataManager::instance()->gameState;
+    s.tankExp = [] { return IsInstance() ? instance()->tankData.exp : 0; };
+    s.isGetRewardQuest = [](int stageNo, int id) { return IsInstance() && instance()->IsGetRewardQuest(stageNo, id); };
+    s.soldierSlots = [] {
+        std::vector<TableGameState::Slot> out;
+        if (!IsInstance()) return out;
+        for (const SoldierSlotData& slot : instance()->soldierSlotData.SoldierSlotDatas)
+            out.push_back({slot.open, slot.equipId});
+        return out;
+    };
+    s.findSoldier = [](int dataId) -> std::optional<TableGameState::OwnedSoldier> {
+        if (!IsInstance()) return std::nullopt;
+        const SoldierData* d = instance()->GetSoldierData(dataId);
+        if (!d) return std::nullopt;
+        return TableGameState::OwnedSoldier{d->id, d->level, static_cast<SoldierGrade>(d->soldierGrade)};
+    };
+}
+
+// ---------------------------------------------------------------------------
+// Keys, reading and writing
+// ---------------------------------------------------------------------------
+std::string UserDataManager::StageKey(std::string_view prefix) const {
+    return std::string(prefix) + "_" + std::to_string(userData.playStage);
+}
+
+std::string UserDataManager::BackupKey(std::string_view key, int n) {
+    std::string k = std::string(key) + ".bad";
+    if (n > 1) k += "." + std::to_string(n);
+    return k;
+}
+
+void UserDataManager::KeepBadRecord(const std::string& key, const std::string& text, const std::string& why) {
+    engine::PreferenceStore& store = Store();
+    std::string backup;
+    for (int n = 1;; ++n) {
+        backup = BackupKey(key, n);
+        auto existing = store.Find(backup);
+        if (!existing) {
+            store.SetString(backup, text);
+            break;
+        }
+        if (*existing == text) break;  // the same damage, seen on an earlier start
+    }
+    engine::Log::Error("UserDataManager: the saved record \"{}\" cannot be read ({}); kept as \"{}\", loading it as absent",
+                       key, why, backup);
+}
+
+template <class T>
+UserDataManager::Read UserDataManager::ReadRecord(const std::string& key, T& into) {
+    std::string text = Store().GetString(key);
+    if (text.empty()) return Read::Absent;
+    std::string why;
+    std::optional<T> parsed = savejson::FromJson<T>(text, &why);
+    if (!parsed) {
+        KeepBadRecord(key, text, why);
+        return Read::Absent;
+    }
+    into = std::move(*parsed);
+    return Read::Loaded;
+}
+
+template <class T>
+void UserDataManager::Write(const std::string& key, const T& record) {
+    Store().SetString(key, savejson::ToJson(record));
+}
+
+void UserDataManager::Save() { Store().SetString(kGameData, GameDataCipher::Encode(userData, GameDataCipher::Key())); }
+void UserDataManager::SaveEtcInfo() { Write(kEtcUserInfo, userEtcInfo); }
+void UserDataManager::SaveGamePlayTime(int playTime) {
+    gamePlayTime.playTime = playTime;
+    Write(kGamePlayTime, gamePlayTime);
+}
+void UserDataManager::SaveTutorialData() { Write(kTutorialData, tutorialData); }
+void UserDataManager::SaveTankData() { Write(StageKey("TankData"), tankData); }
+void UserDataManager::SaveFactoryData() { Write(StageKey("FactoryData"), factoryData); }
+void UserDataManager::SaveRadarData() { Write(StageKey("RadarData"), radarData); }
+void UserDataManager::SaveUserItemData() { Write(kUserItemData, userItemData); }
+void UserDataManager::SaveQuestData() { Write(StageKey("QuestData"), questData); }
+void UserDataManager::SaveBuildingData() { Write(StageKey("BuildingData"), buildingData); }
+void UserDataManager::SaveSoldierData() { Write(kSoldierData, soldierData); }
+void UserDataManager::SaveSoldierSlotData() { Write(kSoldierSlotData, soldierSlotData); }
+void UserDataManager::SaveDropItemData() { Write(StageKey("DropItemData"), dropItemData); }
+void UserDataManager::SaveSupplyBoxData() { Write(StageKey("SupplyBoxData"), supplyBoxData); }
+void UserDataManager::SaveDropBoxData() { Write(StageKey("DropBoxData"), dropBoxData); }
+void UserDataManager::SaveVehicleData() { Write(StageKey("VehicleData"), vehicleData); }
+void UserDataManager::SaveNotiData() { Write(StageKey("NotiData"), notiData); }
+void UserDataManager::SavePrisonData() { Write(StageKey("PrisonData"), prisonData); }
+void UserDataManager::SaveBossData() { Write(StageKey("BossData"), bossData); }
+void UserDataManager::SaveShopRvData() { Write(kShopRvData, shopRvData); }
+
+void UserDataManager::ResetAllData() { Store().DeleteAll(); }
+
+void UserDataManager::ResetStageData() {
+    userData.playStage = 1;
+    Save();
+}
+
+// ---------------------------------------------------------------------------
+// Boot load
+// ---------------------------------------------------------------------------
+void UserDataManager::Load(std::function<void()> action) {
+    LoadGameData();
+    ReadRecord(kEtcUserInfo, userEtcInfo);    // absent: defaults, nothing written
+    ReadRecord(kGamePlayTime, gamePlayTime);  // absent: defaults, nothing written
+    if (ReadRecord(kTutorialData, tutorialData) == Read::Absent) SaveTutorialData();
+    LoadDatas();
+    if (action) action();
+}
+
+void UserDataManager::LoadGameData() {
+    std::string text = Store().GetString(kGameData);
+    if (!text.empty()) {
+        std::string why;
+        if (auto data = GameDataCipher::Decode(text, GameDataCipher::Key(), &why)) {
+            userData = *data;
+            return;
+        }
+        KeepBadRecord(kGameData, text, why);
+    }
+    // First run (or an unreadable record): a fresh start in stage 1.
+    userData.playStage = 1;
+    userData.stageLoop = 0;
+    userData.gold = 0;
+    userData.oil = 0;
+    Save();
+}
+
+void UserDataManager::LoadDatas() {
+    LoadTank();
+    LoadFactory();
+    LoadRadar();
+    LoadUserItem();
+    LoadQuest();
+    ReadRecord(StageKey("BuildingData"), buildingData);
+    ReadRecord(kSoldierData, soldierData);
+    LoadSoldierSlot();
+    // Absent: what memory holds stays, nothing is written.
+    ReadRecord(StageKey("DropItemData"), dropItemData);
+    ReadRecord(StageKey("SupplyBoxData"), supplyBoxData);
+    ReadRecord(StageKey("DropBoxData"), dropBoxData);
+    ReadRecord(StageKey("VehicleData"), vehicleData);
+    ReadRecord(StageKey("NotiData"), notiData);
+    ReadRecord(StageKey("PrisonData"), prisonData);
+    ReadRecord(StageKey("BossData"), bossData);
+    ReadRecord(kShopRvData, shopRvData);
+}
+
+void UserDataManager::LoadTank() {
+    if (ReadRecord(StageKey("TankData"), tankData) == Read::Absent) {
+        tankData.exp = 0;
+        SaveTankData();
+    }
+}
+
+void UserDataManager::LoadFactory() {
+    // The older, single-stage record moves to the play stage's key once. The new key is
+    // written before the old one goes, so a crash in between loses nothing.
+    if (ReadRecord(kOldFactoryData, factoryData) == Read::Loaded) {
+        RefreshFactoryUpgradeLevel();
+        SaveFactoryData();
+        Store().DeleteKey(kOldFactoryData);
+        return;
+    }
+    if (Store().HasKey(kOldFactoryData)) Store().DeleteKey(kOldFactoryData);  // unreadable: already backed up
+    if (ReadRecord(StageKey("FactoryData"), factoryData) == Read::Absent) {
+        factoryData = FactorySaveData{};
+        RefreshFactoryUpgradeLevel();
+        SaveFactoryData();
+        return;
+    }
+    RefreshFactoryUpgradeLevel();
+}
+
+void UserDataManager::LoadRadar() {
+    if (ReadRecord(kOldRadarData, radarData) == Read::Loaded) {
+        SaveRadarData();
+        Store().DeleteKey(kOldRadarData);
+        return;
+    }
+    if (Store().HasKey(kOldRadarData)) Store().DeleteKey(kOldRadarData);
+    if (ReadRecord(StageKey("RadarData"), radarData) == Read::Absent) {
+        radarData.level = 0;
+        SaveRadarData();
+    }
+}
+
+void UserDataManager::LoadUserItem() {
+    if (ReadRecord(kUserItemData, userItemData) == Read::Absent) {
+        userItemData.key = 0;
+        userItemData.badge = 0;
+        SaveUserItemData();
+    }
+}
+
+bool UserDataManager::AddMissingQuests() {
+    int stage = userData.playStage;
+    std::vector<const QuestData*>* quests = TableDataManager::instance()->GetCurrentStageQuestDatas(stage);
+    if (!quests) return false;
+    bool added = false;
+    for (const QuestData* q : *quests) {
+        if (GetQuestCompleteData(stage, q->Id)) continue;
+        QuestCompleteData entry;
+        entry.stage = stage;
+        entry.id = q->Id;
+        questData.QuestCompleteDatas.push_back(entry);
+        added = true;
+    }
+    return added;
+}
+
+void UserDataManager::LoadQuest() {
+    if (ReadRecord(StageKey("QuestData"), questData) == Read::Absent) {
+        // Appended to the list in memory: after a stage switch the earlier stage's
+        // entries stay in front.
+        AddMissingQuests();
+        SaveQuestData();
+        return;
+    }
+    // Quests added to the table since the record was written gain their entries.
+    if (AddMissingQuests()) SaveQuestData();
+}
+
+void UserDataManager::LoadSoldierSlot() {
+    if (ReadRecord(kSoldierSlotData, soldierSlotData) == Read::Absent) {
+        for (SoldierSlotType type : kSlotOrder) {
+            SoldierSlotData slot;
+            slot.slotType = type;
+            slot.equipId = 0;
+            slot.open = type != SoldierSlotType::Slot_2;  // the second slot is opened by a video
+            soldierSlotData.SoldierSlotDatas.push_back(slot);
+        }
+    }
+    SaveSoldierSlotData();
+}
+
+void UserDataManager::LoadStageData() {
+    dropItemData.DropItemDatas.clear();
+    dropBoxData.DropBoxDatas.clear();
+    // Gold and oil belong to a stage; gems, keys and badges carry over.
+    userData.gold = 0;
+    userData.oil = 0;
+    Save();
+    LoadDatas();
+}
+
+// ---------------------------------------------------------------------------
+// Stage
+// ---------------------------------------------------------------------------
+void UserDataManager::SaveStage(int stageNo) {
+    userData.playStage = stageNo;
+    Save();
+}
+
+void UserDataManager::IncStageLoop() {
+    userData.stageLoop += 1;
+    Save();
+}
+
+void UserDataManager::SetPlayStageNo_Test(int testStageNo) { userData.playStage = testStageNo; }
+
+// ---------------------------------------------------------------------------
+// Currencies. The global bar (not built yet) refreshes its counts after these.
+// ---------------------------------------------------------------------------
+void UserDataManager::AddGold(int gold, bool /*refresh*/) {
+    userData.gold += gold;
+    Save();
+    // if refresh: global bar gold count, at once
+}
+
+void UserDataManager::UseGold(int useGold) {
+    userData.gold -= useGold;
+    Save();
+    // global bar gold count, rolling
+}
+
+void UserDataManager::AddGem(int gem, bool /*refresh*/) {
+    userData.gem += gem;
+    Save();
+    // if refresh: global bar gem count, at once
+}
+
+void UserDataManager::UseGem(int useGem) {
+    userData.gem -= useGem;
+    Save();
+    // global bar gem count, rolling
+}
+
+void UserDataManager::AddOil(int oil, bool /*refresh*/) {
+    userData.oil += oil;
+    Save();
+    // if refresh: global bar oil count
+}
+
+void UserDataManager::UseOil(int oil) {
+    userData.oil -= oil;
+    Save();
+    // global bar oil count
+}
+
+void UserDataManager::UseOil(int sellCount, int addGoldCount) {
+    userData.oil -= sellCount;
+    if (addGoldCount != 0) userData.gold += addGoldCount;
+    Save();
+    // global bar: oil rolling, gold rolling when gold was added; then the market popup
+    // and the factory popup, if open
+}
+
+void UserDataManager::SetItemData_Key(int getCount) {
+    userItemData.key += getCount;
+    SaveUserItemData();
+}
+
+void UserDataManager::UseKey(int useCount) {
+    userItemData.key -= useCount;
+    SaveUserItemData();
+}
+
+void UserDataManager::SetItemData_Badge(int getCount) {
+    userItemData.badge += getCount;
+    SaveUserItemData();
+}
+
+void UserDataManager::UseBadge(int useCount) {
+    userItemData.badge -= useCount;
+    SaveUserItemData();
+}
+
+// ---------------------------------------------------------------------------
+// Tank, factory, radar
+// ---------------------------------------------------------------------------
+void UserDataManager::AddTankExp(int addExp, bool /*test*/) {
+    tankData.exp += addExp;
+    SaveTankData();
+    // Then the factory popup takes addExp if it is open (it animates the level-ups);
+    // otherwise, with `test`, the player tank levels up at once.
+}
+
+void UserDataManager::RefreshFactoryUpgradeLevel() {
+    FactoryUpgradeLevel[FactoryUpgradeType::Hp] = factoryData.hpLevel;
+    FactoryUpgradeLevel[FactoryUpgradeType::Damage] = factoryData.damageLevel;
+    FactoryUpgradeLevel[FactoryUpgradeType::FireSpeed] = factoryData.fireSpeedLevel;
+    FactoryUpgradeLevel[FactoryUpgradeType::Cargo] = factoryData.cargoLevel;
+    FactoryUpgradeLevel[FactoryUpgradeType::Speed] = factoryData.speedLevel;
+}
+
+void UserDataManager::SetFactoryUpgrade(FactoryUpgradeType upgradeType) {
+    switch (upgradeType) {
+        case FactoryUpgradeType::Hp: ++factoryData.hpLevel; break;
+        case FactoryUpgradeType::Damage: ++factoryData.damageLevel; break;
+        case FactoryUpgradeType::FireSpeed: ++factoryData.fireSpeedLevel; break;
+        case FactoryUpgradeType::Cargo: ++factoryData.cargoLevel; break;
+        case FactoryUpgradeType::Speed: ++factoryData.speedLevel; break;
+        default: break;
+    }
+    RefreshFactoryUpgradeLevel();
+    SaveFactoryData();
+}
+
+int UserDataManager::GetFactoryDataLevel(FactoryUpgradeType upgradeType) const {
+    auto it = FactoryUpgradeLevel.find(upgradeType);
+    return it == FactoryUpgradeLevel.end() ? 1 : it->second;
+}
+
+void UserDataManager::SetRadarUpgrade() {
+    radarData.level += 1;
+    SaveRadarData();
+}
+
+// ---------------------------------------------------------------------------
+// Quests
+// ---------------------------------------------------------------------------
+QuestCompleteData* UserDataManager::GetQuestCompleteData(int stageNo, int id) {
+    for (QuestCompleteData& q : questData.QuestCompleteDatas)
+        if (q.stage == stageNo && q.id == id) return &q;
+    return nullptr;
+}
+
+void UserDataManager::SetCurrentQuestCompleteData(int stageNo, int id, int amount) {
+    const QuestData* table = TableDataManager::instance()->GetQuestData(stageNo, id);
+    for (QuestCompleteData& q : questData.QuestCompleteDatas) {
+        if (q.stage != stageNo || q.id != id) continue;
+        if (!q.isStart) {
+            q.isStart = true;
+            if (onQuestStart) onQuestStart(stageNo, id);
+        }
+        if (!table) {
+            engine::Log::Info("questData is Null !!! {} {}", stageNo, id);
+            continue;
+        }
+        // Upgrade and level-up goals are a level reached: the amount is absolute.
+        if (table->QuestType == QuestType::Upgrade || table->QuestType == QuestType::LevelUp) {
+            q.completeGoalAmount = amount;
+        } else {
+            q.completeGoalAmount += amount;
+        }
+        if (q.completeGoalAmount < table->GoalAmount) {
+            q.isComplete = false;
+            continue;
+        }
+        if (!q.isComplete && !q.isGetReward && onQuestComplete) onQuestComplete(stageNo, id);
+        q.isComplete = true;
+    }
+    SaveQuestData();
+}
+
+bool UserDataManager::IsCompleteQuest(int stageNo, int id) const {
+    for (const QuestCompleteData& q : questData.QuestCompleteDatas)
+        if (q.stage == stageNo && q.id == id) return q.isComplete;
+    return false;
+}
+
+bool UserDataManager::IsGetRewardQuest(int stageNo, int id) const {
+    for (const QuestCompleteData& q : questData.QuestCompleteDatas)
+        if (q.stage == stageNo && q.id == id) return q.isGetReward;
+    return false;
+}
+
+void UserDataManager::GetQuestReward(int stageNo, int id) {
+    for (QuestCompleteData& q : questData.QuestCompleteDatas)
+        if (q.stage == stageNo && q.id == id) q.isGetReward = true;
+    SaveQuestData();
+}
+
+int UserDataManager::QuestCompleteCount(int stageNo) const {
+    int n = 0;
+    for (const QuestCompleteData& q : questData.QuestCompleteDatas)
+        if (q.stage == stageNo && q.isComplete && q.isGetReward) ++n;
+    return n;
+}
+
+void UserDataManager::SetTestQuest(int stageNo, int questId) {
+    for (QuestCompleteData& q : questData.QuestCompleteDatas) {
+        if (q.stage != stageNo || q.id != questId) continue;
+        q.completeGoalAmount = 0;
+        q.isStart = q.isComplete = q.isGetReward = false;
+    }
+    SaveQuestData();
+}
+
+// ---------------------------------------------------------------------------
+// Buildings
+// ---------------------------------------------------------------------------
+void UserDataManager::SetBuildingData(BuildType buildType) {
+    std::string name = engine::EnumName(buildType);
+    if (IsBuildingData(name)) return;
+    buildingData.StageBuildingDatas.push_back({userData.playStage, name});
+    SaveBuildingData();
+}
+
+bool UserDataManager::IsBuildingData(std::string_view name) const {
+    for (const StageBuildingData& b : buildingData.StageBuildingDatas)
+        if (b.stage == userData.playStage && b.buildingName == name) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Soldiers and slots
+// ---------------------------------------------------------------------------
+SoldierData* UserDataManager::GetSoldierData(int dataId) { return FindById(soldierData.SoldierDatas, dataId); }
+
+bool UserDataManager::IsSoldierData(int dataId) const {
+    return std::any_of(soldierData.SoldierDatas.begin(), soldierData.SoldierDatas.end(),
+                       [&](const SoldierData& s) { return s.dataId == dataId; });
+}
+
+int UserDataManager::NextSoldierDataId() const { return HighestId(soldierData.SoldierDatas, 0) + 1; }
+
+void UserDataManager::SetNewSoldierData(int id, SoldierGrade grade) {
+    SoldierData s;
+    s.dataId = NextSoldierDataId();
+    s.id = id;
+    s.level = 1;
+    s.soldierGrade = static_cast<int>(grade);
+    s.equip = false;
+    soldierData.SoldierDatas.push_back(s);
+    SaveSoldierData();
+}
+
+void UserDataManager::SetNewUpgradeSoldierData(const SoldierData* /*prevSoldierData*/, int id, int level,
+                                               SoldierGrade grade, bool isEquip) {
+    SoldierData s;
+    s.dataId = NextSoldierDataId();
+    s.id = id;
+    s.level = level;
+    s.soldierGrade = static_cast<int>(grade);
+    s.equip = isEquip;  // its slotType stays None
+    soldierData.SoldierDatas.push_back(s);
+    SaveSoldierData();
+    // Then the upgrade result popup opens with the previous and the new soldier.
+}
+
+void UserDataManager::LevelUpSoldier(int dataId) {
+    if (SoldierData* s = GetSoldierData(dataId)) s->level += 1;
+    SaveSoldierData();
+    // Then the tank popup and the soldier info popup refresh if open, and a current
+    // LevelUp/Soldier quest of the stage runs its quest check with amount 0.
+}
+
+void UserDataManager::UpgradeSoldier(const std::vector<int>& dataIds) {
+    auto& list = soldierData.SoldierDatas;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const SoldierData& s) {
+                                  return std::find(dataIds.begin(), dataIds.end(), s.dataId) != dataIds.end();
+                              }),
+               list.end());
+    SaveSoldierData();
+    // Then the tank popup refreshes if open.
+}
+
+int UserDataManager::LevelSoldierCount(int level) const {
+    return static_cast<int>(std::count_if(soldierData.SoldierDatas.begin(), soldierData.SoldierDatas.end(),
+                                          [&](const SoldierData& s) { return s.level >= level; }));
+}
+
+bool UserDataManager::IsEquipSoldierType(SoldierType soldierType) const {
+    const TableDataManager* table = TableDataManager::instance();
+    for (const SoldierSlotData& slot : soldierSlotData.SoldierSlotDatas) {
+        if (!slot.open || slot.equipId == 0) continue;
+        for (const SoldierData& s : soldierData.SoldierDatas)
+            if (s.dataId == slot.equipId && table->GetSoldierType(s.id) == soldierType) return true;
+    }
+    return false;
+}
+
+int UserDataManager::SlotOpenCount() const {
+    int n = 0;
+    for (const SoldierSlotData& slot : soldierSlotData.SoldierSlotDatas)
+        if (slot.open && slot.slotType != SoldierSlotType::Slot_Drone_1) ++n;
+    return n;
+}
+
+SoldierSlotData* UserDataManager::GetSoliderSlotData(const SoldierData& data) {
+    const TableDataManager* table = TableDataManager::instance();
+    SoldierType type = table->GetSoldierType(data.id);
+    auto& slots = soldierSlotData.SoldierSlotDatas;
+    // A sub-soldier rides the drone; everyone else sits in the tank.
+    auto fits = [&](const SoldierSlotData& slot) {
+        bool drone = slot.slotType == SoldierSlotType::Slot_Drone_1;
+        return type == SoldierType::SubSoldier ? drone : !drone;
+    };
+    // 1. A soldier replaces one of its own type.
+    for (SoldierSlotData& slot : slots) {
+        if (!slot.open || slot.equipId == 0) continue;
+        const SoldierData* held = GetSoldierData(slot.equipId);
+        if (held && table->GetSoldierType(held->id) == type) return &slot;
+    }
+    // 2. With two ordinary slots open, only an empty one will do.
+    if (SlotOpenCount() > 1) {
+        for (SoldierSlotData& slot : slots)
+            if (slot.open && slot.equipId == 0 && fits(slot)) return &slot;
+        return nullptr;
+    }
+    // 3. Otherwise the first open slot that fits, taken or not.
+    for (SoldierSlotData& slot : slots)
+        if (slot.open && fits(slot)) return &slot;
+    return nullptr;
+}
+
+void UserDataManager::EquipSoldier(int dataId) {
+    SoldierData* soldier = GetSoldierData(dataId);
+    if (!soldier) return;
+    int previous = 0;
+    if (SoldierSlotData* slot = GetSoliderSlotData(*soldier)) {
+        previous = slot->equipId;
+        slot->equipId = dataId;
+        soldier->equip = true;
+        soldier->slotType = slot->slotType;
+    }
+    // The soldier that was in the slot is taken out. Equipping the soldier already in
+    // the slot changes nothing: taking it "out" would leave the slot naming a soldier
+    // that believes it is unequipped.
+    if (previous != 0 && previous != dataId) {
+        if (SoldierData* out = GetSoldierData(previous)) {
+            out->slotType = SoldierSlotType::None;
+            out->equip = false;
+        }
+    }
+    SaveSoldierData();
+    SaveSoldierSlotData();
+}
+
+void UserDataManager::UnEquipSoldier(int dataId) {
+    SoldierData* soldier = GetSoldierData(dataId);
+    if (!soldier) return;
+    soldier->slotType = SoldierSlotType::None;
+    soldier->equip = false;
+    for (SoldierSlotData& slot : soldierSlotData.SoldierSlotDatas)
+        if (slot.open && slot.equipId == dataId) slot.equipId = 0;
+    SaveSoldierData();
+    SaveSoldierSlotData();
+}
+
+bool UserDataManager::IsOpenSlot(SoldierSlotType slotType) const {
+    for (const SoldierSlotData& slot : soldierSlotData.SoldierSlotDatas)
+        if (slot.slotType == slotType) return slot.open;
+    return false;
+}
+
+void UserDataManager::OpenSlot(SoldierSlotType slotType) {
+    for (SoldierSlotData& slot : soldierSlotData.SoldierSlotDatas)
+        if (slot.slotType == slotType) slot.open = true;
+    SaveSoldierSlotData();
+}
+
+// ---------------------------------------------------------------------------
+// Stage objects
+// ---------------------------------------------------------------------------
+void UserDataManager::AddDropItem(int dataId, float pos_x, float pos_y, float pos_z, const DropItemInfo& itemInfo,
+                                  int time) {
+    if (DropItemData* d = GetDropItemData(dataId)) {
+        d->time = time;
+        d->itemInfo = itemInfo;
+    } else {
+        DropItemData added;
+        added.dataId = dataId;
+        added.posX = Round3(pos_x);
+        added.posY = Round3(pos_y);
+        added.posZ = Round3(pos_z);
+        added.time = time;
+        added.itemInfo = itemInfo;
+        dropItemData.DropItemDatas.push_back(added);
+    }
+    SaveDropItemData();
+}
+
+DropItemData* UserDataManager::GetDropItemData(int dataId) { return FindById(dropItemData.DropItemDatas, dataId); }
+
+void UserDataManager::RemoveDropItem(int dataId) {
+    RemoveFirstById(dropItemData.DropItemDatas, dataId);
+    SaveDropItemData();
+}
+
+void UserDataManager::RemoveDropItem(int dataId, int amount) {
+    auto& list = dropItemData.DropItemDatas;
+    auto it = std::find_if(list.begin(), list.end(), [&](const DropItemData& d) { return d.dataId == dataId; });
+    if (it != list.end()) {
+        if (it->itemInfo.DropAmount == amount) {
+            list.erase(it);
+        } else {
+            it->itemInfo.DropAmount = amount;  // what is left lying after a partial pick-up
+        }
+    }
+    SaveDropItemData();
+}
+
+int UserDataManager::GetDropItemLastId() const { return HighestId(dropItemData.DropItemDatas, 0); }
+
+void UserDataManager::AddSupplyBox(int dataId, float pos_x, float pos_y, float pos_z, const SupplyBoxInfo& boxInfo,
+                                   int64_t time) {
+    if (SupplyBoxData* d = GetSupplyBoxData(dataId)) {
+        d->time = time;
+        d->boxInfo = boxInfo;
+    } else {
+        SupplyBoxData added;
+        added.dataId = dataId;
+        added.posX = Round3(pos_x);
+        added.posY = Round3(pos_y);
+        added.posZ = Round3(pos_z);
+        added.time = time;
+        added.boxInfo = boxInfo;
+        supplyBoxData.SupplyBoxDatas.push_back(added);
+    }
+    SaveSupplyBoxData();
+}
+
+SupplyBoxData* UserDataManager::GetSupplyBoxData(int dataId) { return FindById(supplyBoxData.SupplyBoxDatas, dataId); }
+
+void UserDataManager::RemoveSupplyBox(int dataId) {
+    RemoveFirstById(supplyBoxData.SupplyBoxDatas, dataId);
+    SaveSupplyBoxData();
+}
+
+int UserDataManager::GetSupplyBoxLastId() const { return HighestId(supplyBoxData.SupplyBoxDatas, 100); }
+
+void UserDataManager::AddDropBox(int dataId, float pos_x, float pos_y, float pos_z, const DropBoxInfo& boxInfo,
+                                 int64_t time) {
+    if (DropBoxData* d = GetDropBoxData(dataId)) {
+        d->time = time;
+        d->boxInfo = boxInfo;
+    } else {
+        DropBoxData added;
+        added.dataId = dataId;
+        added.posX = Round3(pos_x);
+        added.posY = Round3(pos_y);
+        added.posZ = Round3(pos_z);
+        added.time = time;
+        added.boxInfo = boxInfo;
+        dropBoxData.DropBoxDatas.push_back(added);
+    }
+    SaveDropBoxData();
+}
+
+DropBoxData* UserDataManager::GetDropBoxData(int dataId) { return FindById(dropBoxData.DropBoxDatas, dataId); }
+
+void UserDataManager::RemoveDropBox(int dataId) {
+    RemoveFirstById(dropBoxData.DropBoxDatas, dataId);
+    SaveDropBoxData();
+}
+
+int UserDataManager::GetDropBoxLastId() const { return HighestId(dropBoxData.DropBoxDatas, 100); }
+
+void UserDataManager::AddVehicle(int dataId, int64_t time) {
+    SetReturnTime(vehicleData.VehicleDatas, dataId, time);
+    SaveVehicleData();
+}
+
+VehicleData* UserDataManager::GetVehicleData(int dataId) { return FindById(vehicleData.VehicleDatas, dataId); }
+
+void UserDataManager::RemoveVehicle(int dataId) {
+    RemoveFirstById(vehicleData.VehicleDatas, dataId);
+    SaveVehicleData();
+}
+
+void UserDataManager::AddPrison(int dataId, int64_t time) {
+    SetReturnTime(prisonData.PrisonDatas, dataId, time);
+    SavePrisonData();
+}
+
+PrisonData* UserDataManager::GetPrisonData(int dataId) { return FindById(prisonData.PrisonDatas, dataId); }
+
+void UserDataManager::RemovePrison(int dataId) {
+    RemoveFirstById(prisonData.PrisonDatas, dataId);
+    SavePrisonData();
+}
+
+void UserDataManager::AddBoss(int dataId, int64_t time) {
+    SetReturnTime(bossData.BossDatas, dataId, time);
+    SaveBossData();
+}
+
+BossData* UserDataManager::GetBossData(int dataId) { return FindById(bossData.BossDatas, dataId); }
+
+void UserDataManager::RemoveBoss(int dataId) {
+    RemoveFirstById(bossData.BossDatas, dataId);
+    SaveBossData();
+}
+
+void UserDataManager::AddBossId(int dataId) {
+    if (!IsGetBossId(dataId)) bossData.BossIds.push_back(dataId);
+    SaveBossData();
+}
+
+bool UserDataManager::IsGetBossId(int dataId) const {
+    return std::find(bossData.BossIds.begin(), bossData.BossIds.end(), dataId) != bossData.BossIds.end();
+}
+
+void UserDataManager::SetOilSellNoti() {
+    notiData.NotiOilSell = 1;
+    SaveNotiData();
+}
+
+void UserDataManager::SetPrisonAdsNoti(int boxId) {
+    auto& ids = notiData.NotiPrisonAds;
+    if (std::find(ids.begin(), ids.end(), boxId) == ids.end()) ids.push_back(boxId);
+    SaveNotiData();
+}
+
+// ---------------------------------------------------------------------------
+// Shop cooldowns, tutorials, settings
+// ---------------------------------------------------------------------------
+ShopRvData* UserDataManager::GetShopRvData(RewardType rewardType) {
+    for (ShopRvData& d : shopRvData.ShopRvDatas)
+        if (d.rewardType == rewardType) return &d;
+    return nullptr;
+}
+
+void UserDataManager::SetShopRvData(RewardType rewardType, int64_t time) {
+    bool found = false;
+    for (ShopRvData& d : shopRvData.ShopRvDatas) {
+        if (d.rewardType != rewardType) continue;
+        d.time = time;
+        found = true;
+    }
+    if (!found) shopRvData.ShopRvDatas.push_back({rewardType, time});
+    SaveShopRvData();
+}
+
+void UserDataManager::RemoveShopRvData(RewardType rewardType) {
+    auto& list = shopRvData.ShopRvDatas;
+    auto it = std::find_if(list.begin(), list.end(), [&](const ShopRvData& d) { return d.rewardType == rewardType; });
+    if (it != list.end()) list.erase(it);
+    SaveShopRvData();
+}
+
+void UserDataManager::SetTutorial(TutorialType tutorialType) {
+    auto& list = tutorialData.TutorialDatas;
+    if (std::find(list.begin(), list.end(), tutorialType) == list.end()) list.push_back(tutorialType);
+    SaveTutorialData();
+}
+
+void UserDataManager::SetSoundState(int state) {
+    userEtcInfo.soundState = state;
+    SaveEtcInfo();
+}
+
+void UserDataManager::SetVibState(int state) {
+    userEtcInfo.vibState = state;
+    SaveEtcInfo();
+}
+
+void UserDataManager::SetReviewState(int state) {
+    userEtcInfo.reviewState = state;
+    SaveEtcInfo();
+}
+
+void UserDataManager::SetNotificationState(int state) {
+    userEtcInfo.notificationState = state;
+    SaveEtcInfo();
+}
+
+}  // namespace game

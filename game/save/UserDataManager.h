@@ -1,0 +1,245 @@
+#pragma once
+// Keeps the whole player state in memory as save records and writes a record to the
+// preference store as soon as it changes (no batching, no dirty flag).
+//
+// Keys: the whole-game records have fixed keys; the per-stage ones end in the play stage
+// number at the moment of each read or write ("TankData_3" is stage 3's tank). "GameData"
+// is encrypted (GameDataCipher); everything else is plain JSON (SaveJson).
+//
+// A stored record that cannot be read (bad Base64, wrong key, broken JSON, a member of
+// the wrong kind) is copied under a backup key (BackupKey), reported as an error naming
+// the key, and treated as absent; the rest of the save loads as usual.
+#include "game/core/SceneSingleton.h"
+#include "game/save/ProgressSaveData.h"
+#include "game/save/ShopRvSaveData.h"
+#include "game/save/SoldierSaveData.h"
+#include "game/save/StageObjectSaveData.h"
+#include "game/save/UserSaveData.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace game {
+
+class UserDataManager : public SceneSingleton<UserDataManager> {
+public:
+    // Preference keys. Per-stage ones take the stage number after the underscore.
+    static constexpr const char* kGameData = "GameData";
+    static constexpr const char* kEtcUserInfo = "EtcUserInfo";
+    static constexpr const char* kGamePlayTime = "GamePlayTime";
+    static constexpr const char* kTutorialData = "TutorialData";
+    static constexpr const char* kUserItemData = "UserItemData";
+    static constexpr const char* kSoldierData = "SoldierData";
+    static constexpr const char* kSoldierSlotData = "SoldierSlotData";
+    static constexpr const char* kShopRvData = "ShopRvData";
+    static constexpr const char* kOldFactoryData = "FactoryData";  // before records were per stage
+    static constexpr const char* kOldRadarData = "RadarData";
+
+    // --- records ---
+    UserSaveData userData;
+    UserEtcInfo userEtcInfo;
+    GamePlayTime gamePlayTime;
+    TutorialSaveData tutorialData;
+    TankSaveData tankData;
+    FactorySaveData factoryData;
+    RadarSaveData radarData;
+    UserItemData userItemData;
+    QuestSaveData questData;
+    StageBuildingSaveData buildingData;
+    SoldierSaveData soldierData;
+    SoldierSlotSaveData soldierSlotData;
+    DropItemSaveData dropItemData;
+    SupplyBoxSaveData supplyBoxData;
+    DropBoxSaveData dropBoxData;
+    VehicleSaveData vehicleData;
+    NotiSaveData notiData;
+    PrisonSaveData prisonData;
+    BossSaveData bossData;
+    ShopRvSaveData shopRvData;
+
+    // Mirror of the five levels of factoryData, refreshed whenever that record changes.
+    std::map<FactoryUpgradeType, int> FactoryUpgradeLevel;
+
+    // The quest reports that go through the stage (its analytics events): the stage
+    // connects these when it starts. Unset, the reports are dropped.
+    std::function<void(int stageNo, int questId)> onQuestStart;
+    std::function<void(int stageNo, int questId)> onQuestComplete;
+
+    void Init() override;
+    void OnDestroy() override;
+
+    // --- loading ---
+    // Boot load of every record, then `action`.
+    void Load(std::function<void()> action) override;
+    void LoadDatas();
+    // The stage switch, after the next play stage has been saved.
+    void LoadStageData();
+
+    // --- keys ---
+    std::string StageKey(std::string_view prefix) const;  // "TankData" -> "TankData_<playStage>"
+    // Where a record that cannot be read is kept: "<key>.bad", or "<key>.bad.N" when an
+    // earlier, different bad text already sits there.
+    static std::string BackupKey(std::string_view key, int n);
+
+    // --- record writes ---
+    void Save();
+    void SaveEtcInfo();
+    void SaveGamePlayTime(int playTime);
+    void SaveTutorialData();
+    void SaveTankData();
+    void SaveFactoryData();
+    void SaveRadarData();
+    void SaveUserItemData();
+    void SaveQuestData();
+    void SaveBuildingData();
+    void SaveSoldierData();
+    void SaveSoldierSlotData();
+    void SaveDropItemData();
+    void SaveSupplyBoxData();
+    void SaveDropBoxData();
+    void SaveVehicleData();
+    void SaveNotiData();
+    void SavePrisonData();
+    void SaveBossData();
+    void SaveShopRvData();
+
+    // --- debug resets (no caller in the game) ---
+    void ResetAllData();
+    void ResetStageData();
+
+    // --- stage ---
+    int PlayStage() const { return userData.playStage; }
+    int StageLoop() const { return userData.stageLoop; }
+    void SaveStage(int stageNo);
+    void IncStageLoop();
+    void SetPlayStageNo_Test(int testStageNo);  // memory only
+
+    // --- currencies (never clamped: callers check the balance first) ---
+    int Gold() const { return userData.gold; }
+    int Oil() const { return userData.oil; }
+    int Gem() const { return userData.gem; }
+    int Key() const { return userItemData.key; }
+    int Badge() const { return userItemData.badge; }
+    void AddGold(int gold, bool refresh = true);
+    void UseGold(int useGold);
+    void AddGem(int gem, bool refresh = true);
+    void UseGem(int useGem);
+    void AddOil(int oil, bool refresh = true);
+    void UseOil(int oil);
+    void UseOil(int sellCount, int addGoldCount);  // selling oil at the market: one write
+    void SetItemData_Key(int getCount);
+    void UseKey(int useCount);
+    void SetItemData_Badge(int getCount);
+    void UseBadge(int useCount);
+
+    // --- tank, factory, radar ---
+    TankSaveData& TankData() { return tankData; }
+    FactorySaveData& FactoryData() { return factoryData; }
+    RadarSaveData& RadarData() { return radarData; }
+    void AddTankExp(int addExp, bool test = false);
+    void SetFactoryUpgrade(FactoryUpgradeType upgradeType);
+    int GetFactoryDataLevel(FactoryUpgradeType upgradeType) const;
+    void SetRadarUpgrade();
+    RadarSaveData& GetRadarData() { return radarData; }
+    void RefreshFactoryUpgradeLevel();
+
+    // --- quests (entries matched by stage and id) ---
+    QuestCompleteData* GetQuestCompleteData(int stageNo, int id);
+    void SetCurrentQuestCompleteData(int stageNo, int id, int amount);
+    bool IsCompleteQuest(int stageNo, int id) const;
+    bool IsGetRewardQuest(int stageNo, int id) const;
+    void GetQuestReward(int stageNo, int id);
+    int QuestCompleteCount(int stageNo) const;
+    void SetTestQuest(int stageNo, int questId);
+
+    // --- buildings ---
+    void SetBuildingData(BuildType buildType);
+    bool IsBuildingData(std::string_view name) const;
+
+    // --- soldiers and slots ---
+    SoldierData* GetSoldierData(int dataId);
+    bool IsSoldierData(int dataId) const;
+    int NextSoldierDataId() const;
+    void SetNewSoldierData(int id, SoldierGrade grade);
+    void SetNewUpgradeSoldierData(const SoldierData* prevSoldierData, int id, int level, SoldierGrade grade, bool isEquip);
+    void LevelUpSoldier(int dataId);
+    void UpgradeSoldier(const std::vector<int>& dataIds);
+    int LevelSoldierCount(int level) const;
+    bool IsEquipSoldierType(SoldierType soldierType) const;
+    int SlotOpenCount() const;
+    SoldierSlotData* GetSoliderSlotData(const SoldierData& data);
+    void EquipSoldier(int dataId);
+    void UnEquipSoldier(int dataId);
+    bool IsOpenSlot(SoldierSlotType slotType) const;
+    void OpenSlot(SoldierSlotType slotType);
+
+    // --- stage objects ---
+    void AddDropItem(int dataId, float pos_x, float pos_y, float pos_z, const DropItemInfo& itemInfo, int time);
+    DropItemData* GetDropItemData(int dataId);
+    void RemoveDropItem(int dataId);
+    void RemoveDropItem(int dataId, int amount);
+    int GetDropItemLastId() const;
+    void AddSupplyBox(int dataId, float pos_x, float pos_y, float pos_z, const SupplyBoxInfo& boxInfo, int64_t time);
+    SupplyBoxData* GetSupplyBoxData(int dataId);
+    void RemoveSupplyBox(int dataId);
+    int GetSupplyBoxLastId() const;
+    void AddDropBox(int dataId, float pos_x, float pos_y, float pos_z, const DropBoxInfo& boxInfo, int64_t time);
+    DropBoxData* GetDropBoxData(int dataId);
+    void RemoveDropBox(int dataId);
+    int GetDropBoxLastId() const;
+    void AddVehicle(int dataId, int64_t time);
+    VehicleData* GetVehicleData(int dataId);
+    void RemoveVehicle(int dataId);
+    void AddPrison(int dataId, int64_t time);
+    PrisonData* GetPrisonData(int dataId);
+    void RemovePrison(int dataId);
+    void AddBoss(int dataId, int64_t time);
+    BossData* GetBossData(int dataId);
+    void RemoveBoss(int dataId);
+    void AddBossId(int dataId);
+    bool IsGetBossId(int dataId) const;
+    void SetOilSellNoti();
+    void SetPrisonAdsNoti(int boxId);
+
+    // --- shop cooldowns, tutorials, settings ---
+    ShopRvData* GetShopRvData(RewardType rewardType);
+    void SetShopRvData(RewardType rewardType, int64_t time);
+    void RemoveShopRvData(RewardType rewardType);
+    void SetTutorial(TutorialType tutorialType);
+    int GetSoundState() const { return userEtcInfo.soundState; }
+    void SetSoundState(int state);
+    int GetVibState() const { return userEtcInfo.vibState; }
+    void SetVibState(int state);
+    int GetReviewState() const { return userEtcInfo.reviewState; }
+    void SetReviewState(int state);
+    int GetNotificationState() const { return userEtcInfo.notificationState; }
+    void SetNotificationState(int state);
+
+private:
+    enum class Read { Absent, Loaded };
+    static engine::PreferenceStore& Store();
+    // Reads `key` into `into`; a text that does not parse is backed up and counts as absent.
+    template <class T> Read ReadRecord(const std::string& key, T& into);
+    template <class T> void Write(const std::string& key, const T& record);
+    // Keeps `text` under a backup key and reports it; never overwrites an earlier backup.
+    void KeepBadRecord(const std::string& key, const std::string& text, const std::string& why);
+    void LoadGameData();
+    void LoadTank();
+    void LoadFactory();
+    void LoadRadar();
+    void LoadUserItem();
+    void LoadQuest();
+    void LoadSoldierSlot();
+    // Appends an entry for every quest of the play stage that has none; true if any was added.
+    bool AddMissingQuests();
+    void ConnectTableState();
+};
+
+}  // namespace game
