@@ -1,8 +1,8 @@
 #pragma once
-// Ground enemies (tanks, facility turrets, robots). First cut: the members the player's
-// targeting, turret and health use; the quest, drop, respawn and movement steps belong here too.
+// A ground enemy built by a spawn point: enemy tank, facility turret (cannon tower) or
+// robot. Ties its turret, health, rider, movement and info widget together; counts its
+// own respawn and heals when left alone.
 #include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
 #include "game/data/GameEnums.h"
 #include "game/enemy/EnemyInfo.h"
@@ -15,11 +15,13 @@ class Animation;
 
 namespace game {
 
-class TankTurret;
-class TankHealth;
 class TankCharacter;
 class CharacterFace;
+class EnemyAi;
 class AniEvent;
+class TankHealth;
+class TankTurret;
+class UIEnemyInfo;
 
 class Enemy : public engine::Component {
 public:
@@ -27,23 +29,24 @@ public:
     engine::Ref<TankCharacter> tankCharacter;
     engine::Ref<CharacterFace> characterFace;
     EnemyInfo enemyInfo;
+    engine::Ref<EnemyAi> enemyAi;
     engine::Ref<engine::Animation> animation;
     engine::Ref<AniEvent> aniEvent;
     engine::Ref<TankHealth> tankHealth;
     engine::Ref<TankTurret> tankTurret;
     bool isTarget = false;
+    engine::Ref<UIEnemyInfo> uiEnemyInfo;
     bool isDie = false;
+    float remainRespawnTime = 0;
+    float recoveryStartTime = 0;
+    float recoveryTime = 0;
 
-    static void Reflect(engine::Fields<Enemy>& f) { f("tank", &Enemy::tank); }
+    static void Reflect(engine::Fields<Enemy>& f);
 
-    bool IsDie() const { return isDie; }
-    bool IsTarget() const { return isTarget; }
-    TankTurret* GetTankTurret() const { return tankTurret.Get(); }
-    const EnemyInfo& GetEnemyInfo() const { return enemyInfo; }
-
+    void Init(const EnemyInfo& info);
     void SetTargetPlayer(bool isTargeting);
-    void SetFace(FaceType type);
     void OnDie();
+    void SetFace(FaceType type);
     void PlayAni(const std::string& clip);
     void StopAni(const std::string& clip);
     float AniTime(const std::string& clip) const;
@@ -51,8 +54,23 @@ public:
     bool IsPlayFireAniTurret() const;
     bool IsPlayFireAniRobot() const;
 
+    TankTurret* GetTankTurret() const { return tankTurret.Get(); }
+    bool IsTarget() const { return isTarget; }
+    UIEnemyInfo* GetUIEnemyInfo() const { return uiEnemyInfo.Get(); }
+    const EnemyInfo& GetEnemyInfo() const { return enemyInfo; }
+    bool IsDie() const { return isDie; }
+
+    void FixedUpdate() override;
+
+    // Vertical offset of the info widget above the enemy, in UI units, by kind.
+    static float InfoWidgetOffset(EnemyType type);
+
 private:
-    bool IsPlaying(const std::string& clip) const;
+    void OnRespawn();
+    void InitWidgetAndHealth();
+    void PlaceWidget();
+    engine::Routine FaceReset();
+    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -1,37 +1,60 @@
 #pragma once
-// The root component of a live stage: the player, the buildings and the registries the
-// targeting and quest code search. (First cut: the members the player's tank reads.)
+// The root component of a live stage: wires the player and camera, opens the groups the
+// radar level allows, keeps the registries that targeting searches, and sums the
+// abilities of the equipped soldiers.
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 #include "game/data/GameEnums.h"
-#include "game/data/QuestData.h"
 
 #include <map>
+#include <vector>
+
+namespace engine {
+class NavMeshWorld;
+}
 
 namespace game {
 
+class Enemy;
 class Player;
-class StageBuild;
+class StageGroup;
+struct QuestData;
 
 class Stage : public engine::Component {
 public:
+    std::vector<engine::Ref<Enemy>> enemyList;
+    std::vector<engine::Ref<StageGroup>> stageGroups;
     engine::Ref<Player> player;
-    engine::Ref<StageBuild> build_Market;
-    const QuestData* questCurrentData = nullptr;
+    const QuestData* questCurrentData = nullptr;  // a row of the quest table (rows live for the run)
     std::map<SoldierAbilityType, float> soldierAbilityInfo;
+    bool hasSoldierAbilityInfo = false;
     bool _isMarketOpen = false;
+    bool isFirstUpgrade = true;
 
-    static void Reflect(engine::Fields<Stage>&) {}
+    void Init();
+    void StartPlay();
+    void CheckSoldierAbilityInfo();
+    bool IsCargoFull() const;
+    void OnRadarUpgrade();
+    void PlayerDieShowRevivalPopup();
+    void PlayerRevival();
 
     Player* GetPlayer() const { return player.Get(); }
+    std::vector<engine::Ref<Enemy>>& EnemyList() { return enemyList; }
+    const std::map<SoldierAbilityType, float>& SoldierAbilityInfo() const { return soldierAbilityInfo; }
     bool IsMarketOpen() const { return _isMarketOpen; }
-    const QuestData* QuestCurrentData() const { return questCurrentData; }
-    // The stage's soldier sum of one ability (0 when the map has no entry yet).
-    float SoldierAbility(SoldierAbilityType t) const {
-        auto it = soldierAbilityInfo.find(t);
-        return it == soldierAbilityInfo.end() ? 0.f : it->second;
-    }
+    bool IsFirstUpgrade() const { return isFirstUpgrade; }
+
+    // Negative when `left` is nearer to `target`, 0 when equal or either is missing.
+    static int ComparerDistance(const engine::Transform* left, const engine::Transform* right, const engine::Vec3& target);
+
+    // True once Init found a navigation source among the stage's children.
+    bool hasNavigation = false;
+
+private:
+    engine::Routine FirstUpgradeCheck();
+    engine::Routine RevivalPopupRoutine();
+    engine::Routine RevivalRoutine();
 };
 
 }  // namespace game
