@@ -1,12 +1,14 @@
 #include "app/GameApp.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
+#include "game/data/TableDataManager.h"
 
 namespace app {
 
@@ -33,6 +35,9 @@ bool GameApp::Boot() {
                            engine::Resources::ResourcesDir().string());
         return false;
     }
+    if (!options_.dataDir.empty()) engine::Platform::SetDataDir(options_.dataDir);
+    if (!engine::Platform::EnsureDataDir())
+        engine::Log::Warn("the data folder {} cannot be created; progress is kept in memory only", engine::Platform::DataDir().string());
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
     scene_ = std::make_unique<engine::Scene>();
@@ -56,7 +61,19 @@ bool GameApp::Boot() {
     return true;
 }
 
-void GameApp::Frame(float dt, const std::function<void()>& render) { scene_->Tick(dt, render); }
+void GameApp::Frame(float dt, const std::function<void()>& render) {
+    scene_->Tick(dt, render);
+    // A table that does not load stops the start-up: the window shows the error, the
+    // headless host ends with it instead of waiting for ever.
+    if (fatalError_.empty()) {
+        const auto& errors = game::TableDataManager::instance()->Errors();
+        if (!errors.empty()) {
+            fatalError_ = errors.front();
+            engine::Log::Error("the game cannot start: {}", fatalError_);
+            if (options_.headless) Fail(1);
+        }
+    }
+}
 
 void GameApp::Quit() {
     if (quitSent_ || !scene_) return;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <memory>
+#include <string>
 
 namespace app {
 
@@ -24,6 +25,8 @@ public:
     // Set when the game reached a state that should end the program (fatal content error).
     bool failed() const { return failed_; }
     int exitCode() const { return exitCode_; }
+    // The first error that stops the start-up (shown on the loading screen), or empty.
+    const std::string& fatalError() const { return fatalError_; }
     void Fail(int code) {
         failed_ = true;
         exitCode_ = code;
@@ -35,6 +38,7 @@ private:
     bool failed_ = false;
     int exitCode_ = 0;
     bool quitSent_ = false;
+    std::string fatalError_;
 };
 
 // Registers every component type of the engine and the game (once per process).

@@ -1,6 +1,10 @@
 #include "game/core/LoadingManager.h"
 
 #include "game/core/GameManager.h"
+#include "game/data/TableDataManager.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -8,7 +12,7 @@ void LoadingManager::Start() {
     engine::Log::Info("LoadingManager: phase 1 (tables)");
     phase = 1;
     std::vector<LoadStep> steps;
-    // The table manager's load step joins here once the tables exist.
+    steps.push_back([](std::function<void()> finish) { TableDataManager::instance()->LoadGameTable(std::move(finish)); });
     RunPhase(std::move(steps), &LoadingManager::LoadTable);
 }
 
@@ -39,7 +43,10 @@ void LoadingManager::LoadManager() {
     engine::Log::Info("LoadingManager: phase 2 (managers)");
     phase = 2;
     std::vector<LoadStep> steps;
-    // UserDataManager, UIManager, StageManager and EffectManager join here as they exist.
+    // The effect pool's step joins after the stage manager's once it exists.
+    steps.push_back([](std::function<void()> finish) { UserDataManager::instance()->Load(std::move(finish)); });
+    steps.push_back([](std::function<void()> finish) { UIManager::instance()->Load(std::move(finish)); });
+    steps.push_back([](std::function<void()> finish) { StageManager::instance()->Load(std::move(finish)); });
     RunPhase(std::move(steps), &LoadingManager::LoadComplete);
 }
 

@@ -1,6 +1,6 @@
 #include "game/stage/Stage.h"
 
-#include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/NavMeshGraph.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/camera/CameraController.h"
@@ -23,10 +23,8 @@ void Stage::Init() {
     StageManager::instance()->stageClear = false;
     CheckSoldierAbilityInfo();
 
-    std::vector<engine::NavMeshSource*> navSources;
-    gameObject()->GetComponentsInChildren<engine::NavMeshSource>(navSources, true);
-    hasNavigation = !navSources.empty();
-    if (!hasNavigation) engine::Log::Info("navigation graph null !!!");
+    navGraph.Reset(gameObject()->GetComponentInChildren<engine::NavMeshGraph>(true));
+    if (!navGraph) engine::Log::Info("navigation graph null !!!");
 
     if (Player* p = gameObject()->GetComponentInChildren<Player>(true)) {
         player.Reset(p);
@@ -50,7 +48,7 @@ void Stage::Init() {
     }
 
     TimeManager::instance()->SetStartPlayTime();
-    if (hasNavigation) scene()->GetSystem<engine::NavMeshWorld>().Scan();
+    if (engine::NavMeshGraph* g = navGraph.Get()) g->Scan();
     StartCoroutine(FirstUpgradeCheck());
 }
 
