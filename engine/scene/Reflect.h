@@ -102,8 +102,10 @@ public:
     using Reader = std::function<void(T&, const Json&, LoadContext&)>;
     struct Field { std::string name; Reader read; };
 
-    template <class M>
-    Fields& operator()(const char* name, M T::*member) {
+    // `member` may belong to a base class of T (fields shared by a family of components).
+    template <class M, class B>
+        requires std::is_base_of_v<B, T>
+    Fields& operator()(const char* name, M B::*member) {
         fields_.push_back({name, [member](T& obj, const Json& j, LoadContext& ctx) { FieldCodec<M>::Read(j, obj.*member, ctx); }});
         return *this;
     }

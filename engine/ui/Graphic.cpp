@@ -1,0 +1,7 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+}  // namespace engine::ui

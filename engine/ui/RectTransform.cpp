@@ -1,0 +1,95 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/scene/Transform.h"
+
+namespace engine::ui {
+
+void RectTransform::Reflect(Fields<RectTransform>& f) {
+    f("anchorMin", &RectTransform::anchorMin);
+    f("anchorMax", &RectTransform::anchorMax);
+    f("pivot", &RectTransform::pivot);
+    f("anchoredPosition", &RectTransform::anchoredPosition);
+    f("sizeDelta", &RectTransform::sizeDelta);
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 p) {
+    anchoredPosition = p;
+    Refresh();
+}
+void RectTransform::SetSizeDelta(Vec2 s) {
+    sizeDelta = s;
+    Refresh();
+}
+void RectTransform::SetAnchors(Vec2 mn, Vec2 mx) {
+    anchorMin = mn;
+    anchorMax = mx;
+    Refresh();
+}
+void RectTransform::SetStretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+    Refresh();
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    Vec2 span = parentRect_.size();
+    return parentRect_.min() + span * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+void RectTransform::Awake() {
+    Vec3 lp = transform()->localPosition();
+    placedBeforeLayout_ = !hasWritten_ && (lp.x != 0 || lp.y != 0);
+}
+
+void RectTransform::Apply(const Rect& parent) {
+    Transform* t = transform();
+    Vec3 lp = t->localPosition();
+    if (placedBeforeLayout_) {
+        placedBeforeLayout_ = false;
+        parentRect_ = parent;
+        anchoredPosition = Vec2(lp.x, lp.y) - AnchorReference();
+    }
+    // Someone moved the Transform since the last layout: keep that move.
+    if (hasWritten_ && (lp.x != written_.x || lp.y != written_.y)) anchoredPosition += Vec2(lp.x, lp.y) - written_;
+    parentRect_ = parent;
+    Vec2 span = parent.size() * (anchorMax - anchorMin);
+    Vec2 size = span + sizeDelta;
+    rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    Vec2 pos = AnchorReference() + anchoredPosition;
+    if (pos.x != lp.x || pos.y != lp.y) t->SetLocalPosition({pos.x, pos.y, lp.z});
+    written_ = pos;
+    hasWritten_ = true;
+}
+
+void RectTransform::GetWorldCorners(Vec2 out[4]) const {
+    const Mat4& m = transform()->localToWorldMatrix();
+    Vec2 mn = rect_.min(), mx = rect_.max();
+    Vec2 local[4] = {{mn.x, mn.y}, {mn.x, mx.y}, {mx.x, mx.y}, {mx.x, mn.y}};
+    for (int i = 0; i < 4; ++i) {
+        Vec4 w = m * Vec4(local[i], 0, 1);
+        out[i] = {w.x, w.y};
+    }
+}
+
+Rect RectTransform::ScreenRect() const {
+    Vec2 c[4];
+    GetWorldCorners(c);
+    Vec2 mn = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    Vec2 mx = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    return Rect::MinMax(mn, mx);
+}
+
+bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
+    const Mat4& m = transform()->localToWorldMatrix();
+    // UI nodes are flat: solve the 2x2 part (rotation about z and scale) only.
+    float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
+    float det = a * d - b * c;
+    if (std::abs(det) < 1e-12f) return false;
+    Vec2 p = screen - Vec2(m[3][0], m[3][1]);
+    local = {(d * p.x - b * p.y) / det, (-c * p.x + a * p.y) / det};
+    return true;
+}
+
+}  // namespace engine::ui
