@@ -85,8 +85,8 @@ bool Stage::IsCargoFull() const {
     auto it = soldierAbilityInfo.find(SoldierAbilityType::Cargo);
     if (it == soldierAbilityInfo.end()) return false;
     const Player* p = player.Get();
-    if (!p || !p->HasAbilityInfo()) return false;
-    return UserDataManager::instance()->Oil() >= p->GetAbilityInfo().cargo + static_cast<int>(std::trunc(it->second));
+    if (!p || !p->playerInfo) return false;
+    return UserDataManager::instance()->Oil() >= p->playerInfo->abilityInfo.cargo + static_cast<int>(std::trunc(it->second));
 }
 
 void Stage::OnRadarUpgrade() {

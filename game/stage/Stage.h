@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace engine {
-class NavMeshWorld;
+class NavMeshGraph;
 }
 
 namespace game {
@@ -48,8 +48,8 @@ public:
     // Negative when `left` is nearer to `target`, 0 when equal or either is missing.
     static int ComparerDistance(const engine::Transform* left, const engine::Transform* right, const engine::Vec3& target);
 
-    // True once Init found a navigation source among the stage's children.
-    bool hasNavigation = false;
+    // The navigation graph found among the stage's children at Init.
+    engine::Ref<engine::NavMeshGraph> navGraph;
 
 private:
     engine::Routine FirstUpgradeCheck();

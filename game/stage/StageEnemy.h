@@ -8,6 +8,7 @@
 namespace game {
 
 struct EnemyData;
+class Enemy;
 
 class StageEnemy : public engine::Component {
 public:

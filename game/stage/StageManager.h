@@ -4,6 +4,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/SceneSingleton.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -30,8 +31,10 @@ public:
     // False while a screen that holds the player's fire is open.
     bool CheckPossibleFire() const;
 
-    // Screens that hold fire register while open (they are built with the popups).
-    static inline int openFireBlockingScreens = 0;
+    // The popups report themselves open and closed by their class name; seven of them
+    // hold the turret's fire while open.
+    static void SetScreenOpen(const std::string& screen, bool open);
+    static bool IsScreenOpen(const std::string& screen);
 
 private:
     engine::Routine BuildStage(engine::TemplateRef tpl);
