@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/Autopilot.h"
+
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
@@ -58,6 +60,7 @@ bool GameApp::Boot() {
         engine::Log::Error("scene \"{}\" not found", options_.scene);
         return false;
     }
+    if (options_.autopilot) scene_->CreateGameObject("Autopilot")->AddComponent<Autopilot>();
     return true;
 }
 

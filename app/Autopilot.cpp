@@ -1,0 +1,203 @@
+#include "app/Autopilot.h"
+
+#include "engine/input/Input.h"
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "game/enemy/Enemy.h"
+#include "game/play/Bullet.h"
+#include "game/play/Player.h"
+#include "game/play/TankHealth.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+game::Stage* CurrentStage() {
+    auto* sm = game::StageManager::IsInstance() ? game::StageManager::instance() : nullptr;
+    return sm ? sm->CurrentStage() : nullptr;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+uint64_t Quant(float f) { return static_cast<uint64_t>(static_cast<int64_t>(f * 1000.f)); }
+}  // namespace
+
+game::Enemy* Autopilot::PickTarget(const engine::Vec3& from) const {
+    game::Stage* stage = CurrentStage();
+    if (!stage) return nullptr;
+    game::Enemy* best = nullptr;
+    float bestD = 1e30f;
+    for (auto& ref : stage->enemyList) {
+        game::Enemy* e = ref.Get();
+        if (!e || e->isDie || !e->gameObject()->activeInHierarchy()) continue;
+        float d = glm::length(e->transform()->position() - from);
+        if (d < bestD) {
+            bestD = d;
+            best = e;
+        }
+    }
+    return best;
+}
+
+engine::Vec2 Autopilot::Steer(game::Player& player) {
+    const float dt = engine::Time::deltaTime();
+    engine::Vec3 pos = player.transform()->position();
+    replanTimer_ -= dt;
+    game::Enemy* target = target_.Get();
+    if (!target || target->isDie || replanTimer_ <= 0) {
+        target = PickTarget(pos);
+        target_.Reset(target);
+    }
+    if (!target) return {0, 0};
+    engine::Vec3 goal = target->transform()->position();
+    engine::Vec3 flat = goal - pos;
+    flat.y = 0;
+    if (glm::length(flat) < engageDistance) {
+        path_.clear();
+        return {0, 0};  // in range: hold still and let the turret fire
+    }
+    if (replanTimer_ <= 0 || path_.empty()) {
+        replanTimer_ = replanInterval;
+        path_.clear();
+        if (auto* nav = scene()->FindSystem<engine::NavMeshWorld>(); nav && nav->hasMesh()) {
+            engine::NavPath p = nav->FindPath(pos, goal);
+            if (p.status != engine::NavPathStatus::None) path_ = p.corners;
+        }
+        if (path_.empty()) path_ = {goal};
+    }
+    while (path_.size() > 1) {
+        engine::Vec3 d = path_.front() - pos;
+        d.y = 0;
+        if (glm::length(d) > 1.0f) break;
+        path_.erase(path_.begin());
+    }
+    engine::Vec3 d = path_.front() - pos;
+    d.y = 0;
+    if (glm::length(d) < 1e-3f) return {0, 0};
+    d = glm::normalize(d);
+    // Stuck against something the mesh does not know (another tank): slide sideways a moment.
+    float moved = glm::length(engine::Vec2(pos.x - lastPos_.x, pos.z - lastPos_.z));
+    lastPos_ = pos;
+    if (unstickTimer_ > 0) {
+        unstickTimer_ -= dt;
+        engine::Vec3 side(d.z * unstickSign_, 0, -d.x * unstickSign_);
+        d = glm::normalize(d * 0.3f + side);
+    } else if (dt > 0 && moved / dt < 0.3f) {
+        stuckTimer_ += dt;
+        if (stuckTimer_ > 1.f) {
+            stuckTimer_ = 0;
+            unstickTimer_ = 0.8f;
+            unstickSign_ = -unstickSign_;
+            replanTimer_ = 0;
+        }
+    } else {
+        stuckTimer_ = 0;
+    }
+    return {d.x, d.z};  // the stick's up is the world's +z, its right +x
+}
+
+void Autopilot::Update() {
+    if (wallStart_ < 0) wallStart_ = engine::Time::realtimeSinceStartup();
+    ++s_.frames;
+    s_.seconds += engine::Time::deltaTime();
+    Observe();
+    engine::Vec2 stick{0, 0};
+    game::Stage* stage = CurrentStage();
+    if (game::Player* p = stage ? stage->GetPlayer() : nullptr; p && p->gameObject()->activeInHierarchy()) stick = Steer(*p);
+    engine::Input::InjectGamepadStick(stick);
+}
+
+void Autopilot::Observe() {
+    game::Stage* stage = CurrentStage();
+    if (!stage) return;
+    for (auto& ref : stage->enemyList) {
+        game::Enemy* e = ref.Get();
+        if (!e) continue;
+        int id = e->GetInstanceID();
+        bool dead = e->isDie;
+        auto it = enemyDead_.find(id);
+        if (it != enemyDead_.end() && !it->second && dead) ++s_.kills[engine::EnumName(e->enemyInfo.enemyType)];
+        enemyDead_[id] = dead;
+        if (game::TankHealth* h = e->tankHealth.Get()) {
+            auto hp = enemyHp_.find(id);
+            if (hp != enemyHp_.end() && h->m_CurrentHealth < hp->second) s_.damageDealt += hp->second - h->m_CurrentHealth;
+            enemyHp_[id] = h->m_CurrentHealth;
+        }
+    }
+    if (game::Player* p = stage->GetPlayer()) {
+        if (game::TankHealth* h = p->GetComponent<game::TankHealth>()) {
+            if (playerHp_ >= 0 && h->m_CurrentHealth < playerHp_) s_.damageTaken += playerHp_ - h->m_CurrentHealth;
+            playerHp_ = h->m_CurrentHealth;
+            if (h->m_Dead && !playerDead_) ++s_.deaths;
+            playerDead_ = h->m_Dead;
+        }
+    }
+    for (game::Bullet* b : scene()->FindObjectsOfType<game::Bullet>()) {
+        if (!b->damageInfo || b->damageInfo->tag != "Player") continue;
+        if (bulletsSeen_.insert(b->GetInstanceID()).second) ++s_.shots;
+    }
+}
+
+Autopilot::Summary Autopilot::summary() const {
+    Summary s = s_;
+    double wall = wallStart_ < 0 ? 0 : engine::Time::realtimeSinceStartup() - wallStart_;
+    s.fps = wall > 0 ? static_cast<double>(s.frames) / wall : 0;
+    return s;
+}
+
+std::string Autopilot::SummaryJson() const {
+    Summary s = summary();
+    nlohmann::ordered_json j;
+    j["seconds"] = std::round(s.seconds * 100) / 100;
+    j["kills"] = nlohmann::ordered_json::object();
+    for (const char* kind : {"Tank", "FacilityTurret", "Robot"}) j["kills"][kind] = s.kills.count(kind) ? s.kills.at(kind) : 0;
+    int total = 0;
+    for (auto& [k, v] : s.kills) total += v;
+    j["killsTotal"] = total;
+    j["shots"] = s.shots;
+    j["damageDealt"] = std::round(s.damageDealt * 10) / 10;
+    j["damageTaken"] = std::round(s.damageTaken * 10) / 10;
+    j["deaths"] = s.deaths;
+    j["fps"] = std::round(s.fps);
+    j["worldHash"] = WorldHash();
+    return j.dump();
+}
+
+uint64_t Autopilot::WorldHash() const {
+    uint64_t h = 1469598103934665603ull;
+    game::Stage* stage = CurrentStage();
+    if (!stage) return h;
+    if (game::Player* p = stage->GetPlayer()) {
+        engine::Vec3 v = p->transform()->position();
+        h = Mix(Mix(Mix(h, Quant(v.x)), Quant(v.y)), Quant(v.z));
+        if (auto* th = p->GetComponent<game::TankHealth>()) h = Mix(h, Quant(th->m_CurrentHealth));
+    }
+    for (auto& ref : stage->enemyList) {
+        game::Enemy* e = ref.Get();
+        if (!e) continue;
+        engine::Vec3 v = e->transform()->position();
+        h = Mix(Mix(Mix(h, Quant(v.x)), Quant(v.y)), Quant(v.z));
+        h = Mix(h, e->isDie ? 1 : 0);
+        if (auto* th = e->tankHealth.Get()) h = Mix(h, Quant(th->m_CurrentHealth));
+    }
+    return Mix(Mix(h, static_cast<uint64_t>(s_.shots)), static_cast<uint64_t>(s_.deaths));
+}
+
+void Autopilot::OnApplicationQuit() {
+    if (printed) return;
+    printed = true;
+    std::printf("%s\n", SummaryJson().c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+// Drives the player's tank for tests and demonstrations. It pushes the same stick a player
+// uses (the gamepad stick input that the on-screen joystick reads), heads for the nearest
+// live enemy of an open area along the navigation mesh, holds position inside firing range
+// and lets the turret do the rest. At quit it prints one JSON line with what happened.
+#include "engine/scene/Component.h"
+#include "engine/scene/MathTypes.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace game {
+class Enemy;
+class Player;
+}  // namespace game
+
+namespace app {
+
+class Autopilot : public engine::Component {
+public:
+    float engageDistance = 6.f;  // stop this close to the target: well inside the turret's reach
+    float replanInterval = 0.5f;
+
+    void Update() override;
+    void OnApplicationQuit() override;
+
+    struct Summary {
+        double seconds = 0;
+        std::map<std::string, int> kills;
+        int shots = 0;
+        double damageDealt = 0;
+        double damageTaken = 0;
+        int deaths = 0;
+        double fps = 0;
+        uint64_t frames = 0;
+    };
+    Summary summary() const;
+    std::string SummaryJson() const;
+    // Hash of the world state: positions, health, counts (the determinism check).
+    uint64_t WorldHash() const;
+    bool printed = false;
+
+private:
+    void Observe();
+    engine::Vec2 Steer(game::Player& player);
+    game::Enemy* PickTarget(const engine::Vec3& from) const;
+
+    std::vector<engine::Vec3> path_;
+    float replanTimer_ = 0;
+    engine::Ref<game::Enemy> target_;
+    engine::Vec3 lastPos_{0};
+    float stuckTimer_ = 0;
+    float unstickTimer_ = 0;
+    float unstickSign_ = 1;
+
+    std::unordered_map<int, bool> enemyDead_;
+    std::unordered_map<int, float> enemyHp_;
+    std::unordered_set<int> bulletsSeen_;
+    float playerHp_ = -1;
+    bool playerDead_ = false;
+    Summary s_;
+    double wallStart_ = -1;
+};
+
+}  // namespace app
