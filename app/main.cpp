@@ -4,6 +4,8 @@
 #include "app/GameApp.h"
 #include "app/HeadlessHost.h"
 #include "app/HostOptions.h"
+#include "app/ToolTable.h"
+#include "app/WindowHost.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
 
@@ -76,9 +78,22 @@ int main(int argc, char** argv) {
     }
     if (!o.assetsDir.empty()) engine::Resources::SetRoot(o.assetsDir);
 
+    if (*toolTable) return app::RunToolTable(tableName);
+    if (*toolPrefsDump) {
+        std::fprintf(stderr, "error: the preference dump is not available in this build\n");
+        return 2;
+    }
     if (checkContent) return app::RunContentCheck();
 
     app::GameApp game(o);
     if (!game.Boot()) return 1;
-    return app::RunHeadless(game);
+    if (o.headless) return app::RunHeadless(game);
+
+    app::WindowOptions w = app::WindowOptionsFrom(o);
+    app::WindowCallbacks cb;
+    cb.frame = [&](float dt, const std::function<void()>& render) { game.Frame(dt, render); };
+    cb.shouldStop = [&] { return game.failed(); };
+    cb.onQuit = [&] { game.Quit(); };
+    int rc = app::RunWindowHost(w, game.scene(), cb);
+    return rc != 0 ? rc : game.exitCode();
 }

@@ -16,6 +16,7 @@
 #include "game/play/TankTurret.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPlay.h"
 

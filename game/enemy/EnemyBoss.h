@@ -14,7 +14,6 @@ public:
     bool IsDie() const { return isDie; }
     bool IsBossAppear() const { return isBossAppear; }
     void SetTargetPlayer(bool isTargeting) { isTarget = isTargeting; }
-    void OnDie();
 };
 
 }  // namespace game

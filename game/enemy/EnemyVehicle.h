@@ -11,7 +11,6 @@ public:
     bool isDie = false;
     static void Reflect(engine::Fields<EnemyVehicle>&) {}
     bool IsDie() const { return isDie; }
-    void OnDie();
 };
 
 }  // namespace game

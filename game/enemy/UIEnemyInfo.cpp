@@ -30,11 +30,11 @@ void ShowComponent(const engine::Ref<C>& c, bool on) {
 void UIEnemyInfo::InitInfo(engine::Transform* owner, int lv, const AbilityInfo& ability, const std::vector<DropItemInfo>* drops,
                            int holdTime) {
     enemyTr.Reset(owner);
-    if (engine::Slider* s = hp.Get()) {
+    if (engine::ui::Slider* s = hp.Get()) {
         s->maxValue = ability.maxHp;
         s->SetValue(ability.maxHp);
     }
-    if (engine::Text* t = lvText.Get()) t->SetText(engine::Text::Format("{0}", lv));
+    if (engine::ui::Text* t = lvText.Get()) t->SetText(engine::ui::Text::Format("{0}", lv));
     dropItemHoldTime = holdTime;
     remainRespawnTime = ability.respawnTime;
     hasDropList = drops != nullptr;
@@ -47,7 +47,7 @@ void UIEnemyInfo::InitInfo(engine::Transform* owner, int lv, const AbilityInfo& 
         const DropItemInfo& d = dropItemInfos[i];
         if (d.ItemType == ItemType::None) continue;
         if (i < dropItemIcons.size() && dropItemIcons[i] && rm) dropItemIcons[i]->SetSprite(rm->GetItemDropIcon(d.ItemType));
-        if (i < dropItemTexts.size() && dropItemTexts[i]) dropItemTexts[i]->SetText(engine::Text::Format("{0}", d.DropAmount));
+        if (i < dropItemTexts.size() && dropItemTexts[i]) dropItemTexts[i]->SetText(engine::ui::Text::Format("{0}", d.DropAmount));
         Show(dropItems[i], true);
     }
     Show(dropItem, true);
@@ -65,11 +65,11 @@ void UIEnemyInfo::Init() {
 void UIEnemyInfo::ActiveOnOff(bool on) { Show(info, on); }
 
 void UIEnemyInfo::SetHP(float damage) {
-    if (engine::Slider* s = hp.Get()) s->SetValue(std::max(0.f, s->value - damage));
+    if (engine::ui::Slider* s = hp.Get()) s->SetValue(std::max(0.f, s->value() - damage));
 }
 
 void UIEnemyInfo::SetRecoveryHP(float recovery) {
-    if (engine::Slider* s = hp.Get()) s->SetValue(std::min(s->maxValue, s->value + recovery));
+    if (engine::ui::Slider* s = hp.Get()) s->SetValue(std::min(s->maxValue, s->value() + recovery));
 }
 
 std::string UIEnemyInfo::FormatRespawnTime(float time) {
@@ -86,7 +86,7 @@ std::string UIEnemyInfo::FormatRespawnTime(float time) {
 }
 
 void UIEnemyInfo::SetRespawnTime(float time) {
-    if (engine::Text* t = respawnTime.Get()) t->SetText(FormatRespawnTime(time));
+    if (engine::ui::Text* t = respawnTime.Get()) t->SetText(FormatRespawnTime(time));
 }
 
 void UIEnemyInfo::RespawnTimeOnOff(bool on) { ShowComponent(respawnTime, on); }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 class Text;
 class Slider;
 class Image;
-}  // namespace engine
+}  // namespace engine::ui
 
 namespace game {
 
@@ -21,13 +21,13 @@ class UIEnemyInfo : public engine::Component {
 public:
     engine::Ref<engine::GameObject> info;
     engine::Ref<engine::GameObject> level;
-    engine::Ref<engine::Text> lvText;
-    engine::Ref<engine::Slider> hp;
-    engine::Ref<engine::Text> respawnTime;
+    engine::Ref<engine::ui::Text> lvText;
+    engine::Ref<engine::ui::Slider> hp;
+    engine::Ref<engine::ui::Text> respawnTime;
     engine::Ref<engine::GameObject> dropItem;
     std::vector<engine::Ref<engine::GameObject>> dropItems;
-    std::vector<engine::Ref<engine::Image>> dropItemIcons;
-    std::vector<engine::Ref<engine::Text>> dropItemTexts;
+    std::vector<engine::Ref<engine::ui::Image>> dropItemIcons;
+    std::vector<engine::Ref<engine::ui::Text>> dropItemTexts;
     engine::Ref<engine::Transform> enemyTr;
     std::vector<DropItemInfo> dropItemInfos;
     bool hasDropList = false;  // vehicles and prisons pass none

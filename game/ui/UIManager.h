@@ -5,9 +5,11 @@
 #include "game/core/SceneSingleton.h"
 
 namespace engine {
-class Canvas;
 class Camera;
-}  // namespace engine
+}
+namespace engine::ui {
+class Canvas;
+}
 
 namespace game {
 
@@ -15,8 +17,8 @@ class UIPlay;
 
 class UIManager : public SceneSingleton<UIManager> {
 public:
-    engine::Ref<engine::Canvas> canvas;
-    engine::Ref<engine::Canvas> canvasOverlay;
+    engine::Ref<engine::ui::Canvas> canvas;
+    engine::Ref<engine::ui::Canvas> canvasOverlay;
     engine::Ref<engine::Camera> camera;
     engine::Ref<UIPlay> PlayUI;
     engine::Ref<engine::Transform> tr_Popup;
@@ -31,8 +33,8 @@ public:
     engine::Camera* GetCamera() const { return camera.Get(); }
     UIPlay* GetPlayUI() const { return PlayUI.Get(); }
     engine::Transform* TrPopup() const { return tr_Popup.Get(); }
-    engine::Canvas* Canvas() const { return canvas.Get(); }
-    engine::Canvas* CanvasOverlay() const { return canvasOverlay.Get(); }
+    engine::ui::Canvas* Canvas() const { return canvas.Get(); }
+    engine::ui::Canvas* CanvasOverlay() const { return canvasOverlay.Get(); }
     bool IsUIOn() const { return isUIOn; }
     bool IsChOn() const { return isChOn; }
 };
