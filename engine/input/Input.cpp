@@ -28,7 +28,7 @@ struct State {
     std::array<bool, static_cast<size_t>(Key::Count)> keyHeld{}, keyDown{}, keyUp{};
     std::vector<std::pair<Key, bool>> keyQueue;
     Vec2 pad{0};
-    Vec2 screen{1080, 1920};
+    Vec2 screen{540, 960};  // the headless frame size until a host says otherwise
     // SDL finger ids are 64-bit and arbitrary; each live finger gets the lowest free small id.
     std::map<std::pair<int64_t, int64_t>, int> fingers;
     SDL_GameController* controller = nullptr;
@@ -143,8 +143,9 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // The host sets the screen size in drawable pixels (SetScreenSize); window
+            // events speak in points, so they are not used for it.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Keys released while another window has focus never come back to us.
                 for (size_t k = 1; k < s.keyHeld.size(); ++k)
                     if (s.keyHeld[k]) InjectKey(static_cast<Key>(k), false);

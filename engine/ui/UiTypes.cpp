@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/render/ImGuiLayer.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPainter.h"
 
 namespace engine {
 void RegisterUiTypes(TypeRegistry& r) {
@@ -35,5 +37,13 @@ void RegisterUiTypes(TypeRegistry& r) {
     r.Register<FloatingJoystick>("FloatingJoystick");
     r.Register<FixedJoystick>("FixedJoystick");
     r.Register<VariableJoystick>("VariableJoystick");
+
+    // The window host paints every ImGuiLayer hook; a headless run never calls them.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        ImGuiLayer::OnBuildFonts([](ImFontAtlas& atlas) { UiPainter::BuildFonts(atlas); });
+        ImGuiLayer::OnDrawUi([](ImDrawList* dl) { UiPainter::DrawCurrentScene(dl); });
+    }
 }
 }  // namespace engine
