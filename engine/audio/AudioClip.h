@@ -1,0 +1,15 @@
+#pragma once
+// A sound ready to play: mono float samples in [-1, 1] at the mixer's rate.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AudioClip {
+    std::string name;
+    int sampleRate = 44100;
+    std::vector<float> samples;
+    float length() const { return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.f; }
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/audio/SoundBank.h"
+
+#include "engine/audio/SoundDesc.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Resources.h"
+
+#include <functional>
+#include <map>
+
+namespace engine {
+namespace {
+constexpr const char* kExt = ".sound";
+
+std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const AudioClip>> c;
+    return c;
+}
+std::string PathOf(const std::string& name) { return "Sounds/" + name; }
+}  // namespace
+
+bool SoundBank::Exists(const std::string& name) { return !name.empty() && Resources::Exists(PathOf(name), kExt); }
+
+std::vector<std::string> SoundBank::Names() {
+    std::vector<std::string> out;
+    for (auto& p : Resources::List(kExt)) {
+        if (p.rfind("Sounds/", 0) == 0) out.push_back(p.substr(7));
+    }
+    return out;
+}
+
+std::shared_ptr<const AudioClip> SoundBank::Load(const std::string& name, std::vector<std::string>* errors) {
+    auto file = Resources::Resolve(PathOf(name), kExt);
+    LoadContext ctx(file.string());
+    std::shared_ptr<const AudioClip> clip;
+    if (auto text = Resources::ReadText(file)) {
+        if (auto desc = SoundDesc::Parse(*text, ctx)) {
+            desc->Validate(ctx);
+            auto c = std::make_shared<AudioClip>();
+            c->name = name;
+            c->sampleRate = kSampleRate;
+            // Seeded by the name: a sound's noise is the same every run.
+            c->samples = SoundSynth::Render(*desc, kSampleRate, std::hash<std::string>{}(name) | 1);
+            clip = std::move(c);
+        }
+    } else {
+        ctx.Error("sound \"" + name + "\" not found");
+    }
+    if (errors) *errors = ctx.errors();
+    return clip;
+}
+
+std::shared_ptr<const AudioClip> SoundBank::Get(const std::string& name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::vector<std::string> errors;
+    auto clip = Load(name, &errors);
+    for (auto& e : errors) Log::Error("{}", e);
+    cache[name] = clip;  // a missing sound is remembered too, and reported only once
+    return clip;
+}
+
+void SoundBank::Preload() {
+    for (auto& n : Names()) Get(n);
+}
+
+void SoundBank::ClearCache() { Cache().clear(); }
+
+}  // namespace engine
