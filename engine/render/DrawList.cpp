@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/anim/ParticleSimulation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
@@ -33,6 +35,26 @@ bool Frustum::IntersectsSphere(const Vec3& c, float r) const {
         if (glm::dot(Vec3(p), c) + p.w < -r) return false;
     return true;
 }
+
+namespace {
+// Every shown particle system becomes one batch, in the order of its sorting order.
+void AddParticles(Scene& scene, std::vector<BillboardBatch>& out) {
+    auto* sim = scene.FindSystem<ParticleSimulation>();
+    if (!sim) return;
+    std::vector<std::pair<int, BillboardBatch>> batches;
+    for (const Ref<ParticleSystem>& ref : sim->systems()) {
+        ParticleSystem* ps = ref.Get();
+        if (!ps || !ps->isActiveAndEnabled() || ps->views().empty()) continue;
+        BillboardBatch b;
+        b.layer = ps->gameObject()->layer();
+        b.items.reserve(ps->views().size());
+        for (const ParticleView& v : ps->views()) b.items.push_back({v.position, v.size, v.color});
+        batches.emplace_back(ps->sortingOrder, std::move(b));
+    }
+    std::stable_sort(batches.begin(), batches.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, b] : batches) out.push_back(std::move(b));
+}
+}  // namespace
 
 DrawItem DrawListBuilder::MakeItem(const MeshRenderer& r, const MeshData& mesh) {
     DrawItem it;
@@ -73,6 +95,7 @@ void DrawListBuilder::Build(RenderWorld& world, const Camera& camera, DrawList& 
     std::stable_sort(out.transparent.begin(), out.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
     world.CollectBillboards(out.billboards);
+    AddParticles(world.scene(), out.billboards);
     std::erase_if(out.billboards, [&](const BillboardBatch& b) { return !camera.DrawsLayer(b.layer) || b.items.empty(); });
 }
 

@@ -42,6 +42,13 @@ struct InstantiateOptions {
     std::optional<Vec3> position;  // world position; the template's own when empty
     std::optional<Quat> rotation;
     bool activate = true;  // false: build only, no callbacks (the content check)
+
+    // The common case: a copy under `p` with the template's own placement.
+    static InstantiateOptions Under(Transform* p) {
+        InstantiateOptions o;
+        o.parent = p;
+        return o;
+    }
 };
 
 // Copies a template into the current scene. Problems in the content are logged with file

@@ -13,6 +13,7 @@
 // returns the input to zero (a key that is let go must not keep the tank driving).
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Reflect.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 #include <optional>

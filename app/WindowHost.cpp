@@ -1,0 +1,280 @@
+#include "app/WindowHost.h"
+
+#include "app/Screenshot.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/DevOverlay.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace app {
+namespace {
+
+// Owns everything the window needs and tears it down in reverse order on any exit path.
+class WindowSession {
+public:
+    ~WindowSession() {
+        renderer.Shutdown();
+        imgui.Shutdown();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (sdlUp) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        engine::Platform::SetWindowUp(false);
+        engine::Screen::Reset();
+    }
+
+    // One error line and false when something cannot start.
+    bool Open(const WindowOptions& o) {
+        std::string err;
+        if (!engine::ImGuiLayer::LoadFontFile(o.fontPath, fontCheck, &err)) return Fail("cannot start: " + err);
+        fontCheck.clear();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return Fail(std::string("cannot start the video system: ") + SDL_GetError());
+        sdlUp = true;
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Smooth edges when the driver offers multisampling; without is fine too.
+        for (int samples : {4, 0}) {
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+            SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples ? 1 : 0);
+            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+            window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(64, o.width),
+                                      std::max(64, o.height), flags);
+            if (window) context = SDL_GL_CreateContext(window);
+            if (context) break;
+            err = SDL_GetError();
+            if (window) SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+        if (!window || !context) return Fail("cannot open the game window with an OpenGL 3.3 core context: " + err);
+        SDL_GL_MakeCurrent(window, context);
+        if (epoxy_gl_version() < 33) return Fail("the OpenGL context is older than 3.3");
+        if (o.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        if (!o.vsync) SDL_GL_SetSwapInterval(0);
+        UpdateSize();
+        engine::ImGuiLayerOptions io;
+        io.fontPath = o.fontPath;
+        io.dpiScale = dpi;
+        if (!imgui.Init(window, context, io, &err)) return Fail("cannot start the interface: " + err);
+        if (!renderer.Init(&err)) return Fail("cannot start the renderer: " + err);
+        engine::Platform::SetWindowUp(true);
+        return true;
+    }
+
+    void UpdateSize() {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
+        dpi = ww > 0 ? static_cast<float>(drawW) / static_cast<float>(ww) : 1.f;
+        engine::Screen::Set(drawW, drawH, dpi);
+        engine::Input::SetScreenSize(engine::Screen::width(), engine::Screen::height());
+    }
+
+    // Window points -> drawable pixels, so every module sees one coordinate space.
+    SDL_Event ToPixels(SDL_Event e) const {
+        auto px = [this](Sint32 v) { return static_cast<Sint32>(static_cast<float>(v) * dpi); };
+        switch (e.type) {
+            case SDL_MOUSEMOTION:
+                e.motion.x = px(e.motion.x);
+                e.motion.y = px(e.motion.y);
+                e.motion.xrel = px(e.motion.xrel);
+                e.motion.yrel = px(e.motion.yrel);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                e.button.x = px(e.button.x);
+                e.button.y = px(e.button.y);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                    e.window.data1 = drawW;
+                    e.window.data2 = drawH;
+                }
+                break;
+            default: break;
+        }
+        return e;
+    }
+
+    static bool Fail(const std::string& line) {
+        engine::Log::Error("{}", line);
+        return false;
+    }
+
+    bool sdlUp = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int drawW = 0, drawH = 0;
+    float dpi = 1;
+    std::vector<unsigned char> fontCheck;
+    engine::ImGuiLayer imgui;
+    engine::GlRenderer renderer;
+};
+
+struct Notice {
+    std::string text;
+    double until = 0;
+};
+
+void DrawNotice(const Notice& n, double now) {
+    if (n.text.empty() || now > n.until) return;
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    ImVec2 size = ImGui::CalcTextSize(n.text.c_str());
+    ImVec2 d = ImGui::GetIO().DisplaySize;
+    float pad = 8;
+    ImVec2 pos((d.x - size.x) * 0.5f, d.y - size.y - pad * 4);
+    dl->AddRectFilled(ImVec2(pos.x - pad, pos.y - pad), ImVec2(pos.x + size.x + pad, pos.y + size.y + pad), IM_COL32(0, 0, 0, 190), pad);
+    dl->AddText(pos, IM_COL32(255, 255, 255, 255), n.text.c_str());
+}
+
+}  // namespace
+
+WindowOptions WindowOptionsFrom(const HostOptions& h) {
+    WindowOptions w;
+    w.width = h.windowWidth;
+    w.height = h.windowHeight;
+    w.fullscreen = h.fullscreen;
+    w.frames = h.frames;
+    w.seconds = h.seconds;
+    w.screenshot = h.screenshot;
+    if (!h.dataDir.empty()) w.screenshotDir = h.dataDir;
+    return w;
+}
+
+int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCallbacks& cb) {
+    WindowSession win;
+    if (!win.Open(o)) return 3;
+    engine::DevOverlay overlay;
+    overlay.SetVisible(o.overlay);
+    Notice notice;
+    bool paused = false, minimised = false, quit = false;
+    bool shotWanted = !o.screenshot.empty(), shotDone = false, shotFailed = false;
+    uint64_t frame = 0;
+    double elapsed = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+
+    auto setPaused = [&](bool p) {
+        if (p == paused) return;
+        paused = p;
+        scene.SendApplicationPause(p);
+    };
+    auto saveF12 = [&] {
+        std::filesystem::path dir = o.screenshotDir.empty() ? engine::Platform::DataDir() : o.screenshotDir;
+        std::filesystem::path file = TimestampedScreenshotPath(dir, std::time(nullptr));
+        std::string err;
+        if (SaveScreenshot(file, win.drawW, win.drawH, &err)) {
+            engine::Log::Info("screenshot saved: {}", file.string());
+            notice = {"Screenshot saved: " + file.string(), elapsed + 4};
+        } else {
+            engine::Log::Error("screenshot failed: {}", err);
+            notice = {"Screenshot failed: " + err, elapsed + 4};
+        }
+    };
+
+    while (!quit) {
+        bool f12 = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) quit = true;
+            if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(minimised); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; setPaused(true); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; setPaused(false); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: win.UpdateSize(); break;
+                    default: break;
+                }
+            }
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+                if (e.key.keysym.scancode == SDL_SCANCODE_F1) overlay.Toggle();
+                if (e.key.keysym.scancode == SDL_SCANCODE_F12) f12 = true;
+            }
+            bool taken = win.imgui.ProcessEvent(e) && overlay.visible();
+            if (taken) continue;  // a click on the overlay is not a tap on the world
+            SDL_Event px = win.ToPixels(e);
+            if (cb.onEvent) cb.onEvent(px);
+            else engine::Input::HandleSdlEvent(px);
+        }
+        if (quit) break;
+
+        Uint64 now = SDL_GetPerformanceCounter();
+        float measured = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        const float dt = o.fixedFrameTime ? *o.fixedFrameTime : measured;
+        overlay.AddFrameTime(measured);
+        win.UpdateSize();
+
+        const bool lastFrame = o.frames && frame + 1 >= *o.frames;
+        const bool shootNow = shotWanted && !shotDone && (frame + 1 >= o.screenshotFrame || lastFrame);
+        auto render = [&] {
+            if (minimised) return;
+            win.renderer.Render(scene, win.drawW, win.drawH);
+            win.imgui.BeginFrame(win.drawW, win.drawH, win.dpi);
+            win.imgui.DrawUi();
+            overlay.Draw(scene, win.renderer.stats());
+            DrawNotice(notice, elapsed);
+            win.imgui.EndFrame();
+        };
+        if (cb.beforeTick) cb.beforeTick(dt);
+        if (cb.frame) cb.frame(dt, render);
+        else scene.Tick(dt, render);
+        ++frame;
+        elapsed += dt;
+
+        if (!minimised) {
+            if (shootNow) {
+                shotDone = true;
+                std::string err;
+                if (SaveScreenshot(o.screenshot, win.drawW, win.drawH, &err)) {
+                    engine::Log::Info("screenshot written: {}", o.screenshot.string());
+                } else {
+                    shotFailed = true;
+                    engine::Log::Error("screenshot failed: {}", err);
+                }
+            }
+            if (f12) saveF12();
+            SDL_GL_SwapWindow(win.window);
+        } else {
+            SDL_Delay(16);  // nothing is shown: do not spin
+        }
+        if (!o.vsync || minimised) {
+            int fps = engine::Application::targetFrameRate();
+            if (fps > 0 && !minimised) {
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+                double wait = 1.0 / fps - spent;
+                if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            }
+        }
+
+        if (o.frames && frame >= *o.frames) break;
+        if (o.seconds && elapsed >= *o.seconds - 1e-9) break;
+        if (cb.shouldStop && cb.shouldStop()) break;
+    }
+    if (cb.onQuit) cb.onQuit();
+    else if (!scene.isQuitting()) scene.SendApplicationQuit();
+    if (shotWanted && !shotDone) {
+        engine::Log::Error("screenshot not written: the window closed before the first frame was drawn");
+        shotFailed = true;
+    }
+    return shotFailed ? 1 : 0;
+}
+
+}  // namespace app

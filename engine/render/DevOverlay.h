@@ -1,0 +1,48 @@
+#pragma once
+// The developer overlay (F1 in the window host): frame timings, frames per second, the
+// live scene tree with active flags and components, what the renderer drew, and the
+// last log lines. Drawn with ImGui inside an ImGuiLayer frame.
+#include "engine/scene/Log.h"
+
+#include <deque>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+class Scene;
+class GameObject;
+struct RenderStats;
+
+class DevOverlay {
+public:
+    static constexpr size_t kLogLines = 12;
+
+    DevOverlay();   // starts collecting log lines at once
+    ~DevOverlay();
+    DevOverlay(const DevOverlay&) = delete;
+    DevOverlay& operator=(const DevOverlay&) = delete;
+
+    bool visible() const { return visible_; }
+    void SetVisible(bool v) { visible_ = v; }
+    void Toggle() { visible_ = !visible_; }
+
+    // Call once per frame (visible or not) so the averages keep up.
+    void AddFrameTime(float seconds);
+    float fps() const { return fps_; }
+    // Needs an ImGui frame in progress.
+    void Draw(Scene& scene, const RenderStats& stats);
+    // The kept log lines, oldest first ("W: text" for warnings, "E: " for errors).
+    std::deque<std::string> LogLines() const;
+
+private:
+    void DrawNode(GameObject* go);
+    bool visible_ = false;
+    int sink_ = -1;
+    mutable std::mutex mu_;
+    std::deque<std::string> lines_;
+    float fps_ = 0;
+    float avgFrame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,371 @@
+#include "engine/render/GlRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/GlShaders.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+constexpr const char* kVersion = "#version 330 core\n";
+const Mat4 kFlipZ = glm::scale(Mat4(1), Vec3(1, 1, -1));
+constexpr uint64_t kPurgeAfterFrames = 300;
+constexpr int kBillboardFloats = 9;  // position 3, colour 4, corner 2
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    if (ready_) Log::Warn("GlRenderer destroyed without Shutdown: GL objects leak");
+}
+
+bool GlRenderer::Init(std::string* error) {
+    std::string err;
+    if (epoxy_gl_version() < 33) {
+        if (error) *error = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                            std::to_string(epoxy_gl_version() % 10);
+        return false;
+    }
+    if (!lit_.Build("lit", std::string(kVersion) + shaders::kLitVertex, std::string(kVersion) + shaders::kLitFragment, &err) ||
+        !shadow_.Build("shadow", std::string(kVersion) + shaders::kShadowVertex, std::string(kVersion) + shaders::kShadowFragment, &err) ||
+        !billboard_.Build("billboard", std::string(kVersion) + shaders::kBillboardVertex,
+                          std::string(kVersion) + shaders::kBillboardFragment, &err)) {
+        if (error) *error = err;
+        lit_.Destroy();
+        shadow_.Destroy();
+        billboard_.Destroy();
+        return false;
+    }
+    uModel_ = lit_.Loc("uModel");
+    uNormalMatrix_ = lit_.Loc("uNormalMatrix");
+    uColor_ = lit_.Loc("uColor");
+    uEmissive_ = lit_.Loc("uEmissive");
+    uShadowsOn_ = lit_.Loc("uShadows");
+    uShadowModel_ = shadow_.Loc("uModel");
+
+    // Shadow map: a depth texture compared in hardware (sampler2DShadow, linear = 2x2 PCF).
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        if (error) *error = "the shadow map framebuffer is incomplete";
+        ready_ = true;
+        Shutdown();
+        return false;
+    }
+
+    glGenVertexArrays(1, &bbVao_);
+    glGenBuffers(1, &bbVbo_);
+    glBindVertexArray(bbVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, bbVbo_);
+    const GLsizei stride = kBillboardFloats * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(7 * sizeof(float)));
+    glBindVertexArray(0);
+    ready_ = true;
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) Log::Warn("GL error {:#x} while setting up the renderer", e);
+    if (error) error->clear();
+    return true;
+}
+
+void GlRenderer::Shutdown() {
+    if (!ready_) return;
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    meshes_.clear();
+    if (bbVao_) glDeleteVertexArrays(1, &bbVao_);
+    if (bbVbo_) glDeleteBuffers(1, &bbVbo_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    bbVao_ = bbVbo_ = shadowFbo_ = shadowTex_ = 0;
+    bbCapacity_ = 0;
+    lit_.Destroy();
+    shadow_.Destroy();
+    billboard_.Destroy();
+    ready_ = false;
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& m) {
+    auto it = meshes_.find(m.id);
+    if (it != meshes_.end()) {
+        it->second.lastFrame = stats_.frames;
+        return it->second;
+    }
+    GpuMesh g;
+    std::vector<float> v;
+    v.reserve(m.positions.size() * 6);
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        v.insert(v.end(), {m.positions[i].x, m.positions[i].y, m.positions[i].z});
+        v.insert(v.end(), {m.normals[i].x, m.normals[i].y, m.normals[i].z});
+    }
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    g.count = static_cast<GLsizei>(m.indices.size());
+    g.lastFrame = stats_.frames;
+    return meshes_.emplace(m.id, g).first->second;
+}
+
+void GlRenderer::PurgeUnused() {
+    // Inline meshes of destroyed objects leave their buffers behind; drop the ones no
+    // draw has asked for in a while (built-in primitives are used every frame).
+    if (stats_.frames % 120 != 0) return;
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (stats_.frames - it->second.lastFrame > kPurgeAfterFrames) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Mat4 GlRenderer::FitShadow(const Camera& cam, const Light& light, int mapSize) {
+    // Bound the slice of the view frustum that receives shadows with a sphere: its size
+    // does not change as the camera turns, so the map's texels stay the same size.
+    float n = std::max(cam.nearClipPlane, 0.01f);
+    float f = std::clamp(light.shadowDistance, n + 0.1f, std::max(cam.farClipPlane, n + 0.1f));
+    Vec3 corners[8];
+    int k = 0;
+    for (float d : {n, f})
+        for (float x : {0.f, 1.f})
+            for (float y : {0.f, 1.f}) corners[k++] = cam.ViewportToWorldPoint({x, y, d});
+    Vec3 center(0);
+    for (const Vec3& c : corners) center += c / 8.f;
+    float radius = 0;
+    for (const Vec3& c : corners) radius = std::max(radius, glm::length(c - center));
+    radius = std::ceil(radius);
+
+    Vec3 dir = light.direction();
+    Quat rot = math::LookRotation(dir, std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+    // Snap the centre to whole texels in light space: a moving camera then does not make
+    // shadow edges crawl.
+    float texel = 2 * radius / static_cast<float>(mapSize);
+    Vec3 ls = glm::inverse(rot) * center;
+    ls.x = std::floor(ls.x / texel) * texel;
+    ls.y = std::floor(ls.y / texel) * texel;
+    center = rot * ls;
+    // Casters up to a few radii toward the sun still land in the map.
+    const float back = radius * 4;
+    Mat4 world = glm::translate(Mat4(1), center - dir * back) * glm::mat4_cast(rot);
+    Mat4 view = kFlipZ * glm::inverse(world);
+    Mat4 proj = glm::ortho(-radius, radius, -radius, radius, 0.f, back + radius);
+    return proj * view;
+}
+
+void GlRenderer::DrawShadows(const DrawList& list, const Mat4& lightViewProj) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);  // thin parts (planes, fins) cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    shadow_.Use();
+    shadow_.Set("uLightViewProj", lightViewProj);
+    for (const DrawItem& it : list.shadowCasters) {
+        GpuMesh& g = Upload(*it.mesh);
+        glUniformMatrix4fv(uShadowModel_, 1, GL_FALSE, &it.model[0][0]);
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent) {
+    // Front faces run clockwise on screen (see Mesh.h); mirrored objects flip that.
+    bool mirroredState = false;
+    glFrontFace(GL_CW);
+    for (const DrawItem& it : items) {
+        if (it.mirrored != mirroredState) {
+            mirroredState = it.mirrored;
+            glFrontFace(mirroredState ? GL_CCW : GL_CW);
+        }
+        GpuMesh& g = Upload(*it.mesh);
+        glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+        glUniformMatrix4fv(uModel_, 1, GL_FALSE, &it.model[0][0]);
+        glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, &nm[0][0]);
+        glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, transparent ? it.color.a : 1.f);
+        glUniform1f(uEmissive_, it.emissive);
+        glUniform1i(uShadowsOn_, shadowsThisCamera_ && it.receiveShadows ? 1 : 0);
+        lit_.Set("uFog", Vec3(RenderSettings::fog().distance, RenderSettings::fog().length,
+                              RenderSettings::fog().enabled && it.fog ? 1.f : 0.f));
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+    glFrontFace(GL_CW);
+}
+
+void GlRenderer::DrawBillboards(const Camera& cam, const std::vector<BillboardBatch>& batches) {
+    if (batches.empty()) return;
+    const Transform* t = cam.transform();
+    Vec3 right = t->right(), up = t->up();
+    billboard_.Use();
+    billboard_.Set("uViewProj", cam.viewProjectionMatrix());
+    glBindVertexArray(bbVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, bbVbo_);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    static const Vec2 kCorners[6] = {{-.5f, -.5f}, {.5f, -.5f}, {.5f, .5f}, {-.5f, -.5f}, {.5f, .5f}, {-.5f, .5f}};
+    for (int pass = 0; pass < 2; ++pass) {  // alpha first, then the glow on top
+        for (const BillboardBatch& b : batches) {
+            if (b.additive != (pass == 1)) continue;
+            bbScratch_.clear();
+            for (const Billboard& q : b.items) {
+                if (q.color.a <= 0 || q.size <= 0) continue;
+                for (const Vec2& c : kCorners) {
+                    Vec3 p = q.position + (right * c.x + up * c.y) * q.size;
+                    bbScratch_.insert(bbScratch_.end(), {p.x, p.y, p.z, q.color.r, q.color.g, q.color.b, q.color.a, c.x, c.y});
+                }
+            }
+            if (bbScratch_.empty()) continue;
+            size_t bytes = bbScratch_.size() * sizeof(float);
+            if (bytes > bbCapacity_) {
+                bbCapacity_ = std::max(bytes, bbCapacity_ * 2);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bbCapacity_), nullptr, GL_STREAM_DRAW);
+            }
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), bbScratch_.data());
+            billboard_.Set("uAdditive", b.additive ? 1 : 0);
+            if (b.additive) glBlendFunc(GL_ONE, GL_ONE);
+            else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(bbScratch_.size() / kBillboardFloats));
+            stats_.billboards += static_cast<int>(bbScratch_.size() / (kBillboardFloats * 6));
+            ++stats_.drawCalls;
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
+    ++stats_.frames;
+    stats_.cameras = stats_.opaque = stats_.transparent = stats_.shadowCasters = stats_.billboards = stats_.drawCalls = 0;
+    if (!ready_) return;
+    auto cams = Camera::allCameras(&scene);
+    glViewport(0, 0, widthPx, heightPx);
+    if (cams.empty()) {
+        // Nothing looks at the world: show a plain frame rather than last frame's garbage.
+        glClearColor(0.05f, 0.05f, 0.07f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    RenderWorld& world = scene.GetSystem<RenderWorld>();
+    Light* light = world.MainLight();
+    const FogGradient& fog = RenderSettings::fog();
+    for (Camera* cam : cams) {
+        DrawListBuilder::Build(world, *cam, list_);
+        ++stats_.cameras;
+        stats_.opaque += static_cast<int>(list_.opaque.size());
+        stats_.transparent += static_cast<int>(list_.transparent.size());
+        stats_.shadowCasters += static_cast<int>(list_.shadowCasters.size());
+
+        Mat4 lightViewProj(1);
+        shadowsThisCamera_ = light && light->shadows && !list_.shadowCasters.empty();
+        if (shadowsThisCamera_) {
+            lightViewProj = FitShadow(*cam, *light, shadowSize_);
+            DrawShadows(list_, lightViewProj);
+        }
+
+        glViewport(0, 0, widthPx, heightPx);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        if (cam->clearColor) {
+            const Color& bg = cam->backgroundColor;
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+
+        lit_.Use();
+        lit_.Set("uViewProj", cam->viewProjectionMatrix());
+        lit_.Set("uLightViewProj", lightViewProj);
+        Vec3 lightColor(0), ambient(0.6f);
+        Vec3 lightDir(0, -1, 0);
+        float strength = 0;
+        if (light) {
+            lightColor = Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+            ambient = Vec3(light->ambientColor.r, light->ambientColor.g, light->ambientColor.b);
+            lightDir = light->direction();
+            strength = std::clamp(light->shadowStrength, 0.f, 1.f);
+        }
+        lit_.Set("uLightDir", lightDir);
+        lit_.Set("uLightColor", lightColor);
+        lit_.Set("uAmbient", ambient);
+        lit_.Set("uShadowStrength", strength);
+        lit_.Set("uShadowTexel", Vec2(1.f / static_cast<float>(shadowSize_)));
+        lit_.Set("uShadowMap", 0);
+        lit_.Set("uFogCenter", Vec2(fog.center.x, fog.center.z));
+        lit_.Set("uFogEdgeColor", Vec3(fog.color.r, fog.color.g, fog.color.b));
+        lit_.Set("uFogColor", Vec3(fog.fogColor.r, fog.fogColor.g, fog.fogColor.b));
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, shadowTex_);
+
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        DrawMeshes(list_.opaque, false);
+        if (!list_.transparent.empty()) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            DrawMeshes(list_.transparent, true);
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+        DrawBillboards(*cam, list_.billboards);
+    }
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    PurgeUnused();
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/render/GlShaders.h"
+
+namespace engine::shaders {
+
+const char* const kLitVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vLightClip;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vLightClip = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vLightClip;
+uniform vec4 uColor;
+uniform float uEmissive;
+uniform vec3 uLightDir;      // the way the light travels
+uniform vec3 uLightColor;    // colour x intensity
+uniform vec3 uAmbient;
+uniform int uShadows;        // 1: sample the shadow map
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+// Radar fog: x = distance, y = band width, z = 1 when on.
+uniform vec3 uFog;
+uniform vec2 uFogCenter;
+uniform vec3 uFogEdgeColor;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+
+float ShadowLight() {
+    vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // 3 x 3 taps of the hardware 2 x 2 comparison: soft edges without banding.
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z));
+    return lit / 9.0;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 base = uColor.rgb;
+    float direct = max(dot(n, -uLightDir), 0.0);
+    if (uShadows == 1 && direct > 0.0) direct *= mix(1.0, ShadowLight(), uShadowStrength);
+    // A touch of sky from above keeps the shaded sides from going flat.
+    vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 lit = base * (ambient + uLightColor * direct);
+    vec3 color = mix(lit, base, clamp(uEmissive, 0.0, 1.0));
+    if (uFog.z > 0.5) {
+        float d = length(vWorld.xz - uFogCenter);
+        float t = smoothstep(uFog.x, uFog.x + max(uFog.y, 0.0001), d);
+        color = mix(color, mix(uFogEdgeColor, uFogColor, t), t);
+    }
+    fragColor = vec4(color, uColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* const kBillboardVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aCorner;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+    vColor = aColor;
+    vCorner = aCorner;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kBillboardFragment = R"(
+precision mediump float;
+in vec4 vColor;
+in vec2 vCorner;
+uniform int uAdditive;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner) * 2.0;
+    float a = vColor.a * (1.0 - smoothstep(0.6, 1.0, r));
+    if (a <= 0.003) discard;
+    fragColor = uAdditive == 1 ? vec4(vColor.rgb * a, 1.0) : vec4(vColor.rgb, a);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,177 @@
+#include "engine/render/ImGuiLayer.h"
+
+#include "engine/scene/Log.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <cfloat>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace engine {
+namespace {
+struct Hooks {
+    std::vector<std::pair<int, ImGuiLayer::FontHook>> fonts;
+    std::vector<std::pair<int, ImGuiLayer::DrawHook>> draws;
+    int next = 1;
+    bool fontsDirty = false;
+    std::string fontPath = TANK_FONT_PATH;
+    float dpi = 1;
+};
+Hooks& H() {
+    static Hooks h;
+    return h;
+}
+}  // namespace
+
+int ImGuiLayer::OnBuildFonts(FontHook hook) {
+    H().fonts.emplace_back(H().next, std::move(hook));
+    H().fontsDirty = true;  // a layer that is already up rebuilds its atlas next frame
+    return H().next++;
+}
+int ImGuiLayer::OnDrawUi(DrawHook hook) {
+    H().draws.emplace_back(H().next, std::move(hook));
+    return H().next++;
+}
+void ImGuiLayer::RemoveHook(int id) {
+    std::erase_if(H().fonts, [id](const auto& e) { return e.first == id; });
+    std::erase_if(H().draws, [id](const auto& e) { return e.first == id; });
+}
+const std::string& ImGuiLayer::fontPath() { return H().fontPath; }
+float ImGuiLayer::dpiScale() { return H().dpi; }
+
+bool ImGuiLayer::LoadFontFile(const std::string& path, std::vector<unsigned char>& bytes, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "font \"" + path + "\" " + why;
+        return false;
+    };
+    std::error_code ec;
+    if (path.empty()) return fail("is not set");
+    if (!std::filesystem::is_regular_file(path, ec)) return fail("was not found");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("cannot be read");
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // TrueType (0x00010000 or "true") or OpenType with TrueType outlines ("OTTO" is CFF,
+    // which the rasteriser cannot draw).
+    if (bytes.size() < 12) return fail("is empty or cut short");
+    const unsigned char* b = bytes.data();
+    bool ttf = (b[0] == 0 && b[1] == 1 && b[2] == 0 && b[3] == 0) || (b[0] == 't' && b[1] == 'r' && b[2] == 'u' && b[3] == 'e') ||
+               (b[0] == 't' && b[1] == 't' && b[2] == 'c' && b[3] == 'f');
+    if (!ttf) return fail("is not a TrueType font");
+    return true;
+}
+
+void ImGuiLayer::BuildFonts(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx) {
+    atlas.Clear();
+    ImFontConfig cfg;
+    cfg.FontDataOwnedByAtlas = false;  // the bytes live in the layer
+    cfg.OversampleH = 2;
+    atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), sizePx, &cfg);
+    for (auto& [id, hook] : H().fonts)
+        if (hook) hook(atlas);
+}
+
+ImGuiLayer::~ImGuiLayer() { Shutdown(); }
+
+bool ImGuiLayer::Init(SDL_Window* window, void* glContext, const ImGuiLayerOptions& opt, std::string* error) {
+    if (!LoadFontFile(opt.fontPath, fontBytes_, error)) return false;
+    H().fontPath = opt.fontPath;
+    H().dpi = opt.dpiScale > 0 ? opt.dpiScale : 1;
+    fontSizePx_ = opt.fontSizePx;
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini next to wherever the game was started
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().ScaleAllSizes(H().dpi);
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        if (error) *error = "the ImGui back ends could not start";
+        ImGui::DestroyContext();
+        return false;
+    }
+    window_ = window;
+    ready_ = true;
+    BuildFonts(*io.Fonts, fontBytes_, fontSizePx_ * H().dpi);
+    defaultFont_ = io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0];
+    H().fontsDirty = false;
+    return true;
+}
+
+void ImGuiLayer::Shutdown() {
+    if (!ready_) return;
+    if (inFrame_) ImGui::EndFrame();
+    inFrame_ = false;
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    ready_ = false;
+    defaultFont_ = nullptr;
+}
+
+bool ImGuiLayer::ProcessEvent(const SDL_Event& e) {
+    if (!ready_) return false;
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_MOUSEMOTION: return io.WantCaptureMouse;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+        default: return false;
+    }
+}
+bool ImGuiLayer::wantsPointer() const { return ready_ && ImGui::GetIO().WantCaptureMouse; }
+bool ImGuiLayer::wantsKeyboard() const { return ready_ && ImGui::GetIO().WantCaptureKeyboard; }
+
+void ImGuiLayer::RebuildFontsIfAsked() {
+    if (!H().fontsDirty) return;
+    H().fontsDirty = false;
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    BuildFonts(*ImGui::GetIO().Fonts, fontBytes_, fontSizePx_ * H().dpi);
+    defaultFont_ = ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+void ImGuiLayer::BeginFrame(int drawableW, int drawableH, float dpi) {
+    if (!ready_) return;
+    if (dpi > 0 && dpi != H().dpi) {
+        // Moved to a screen of another density: raster the fonts again at the new size.
+        ImGui::GetStyle().ScaleAllSizes(dpi / H().dpi);
+        H().dpi = dpi;
+        H().fontsDirty = true;
+    }
+    RebuildFontsIfAsked();
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // Work in drawable pixels rather than window points (see the header).
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(drawableW), static_cast<float>(drawableH));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    if (io.MousePos.x != -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * H().dpi, io.MousePos.y * H().dpi);
+    ImGui::NewFrame();
+    inFrame_ = true;
+}
+
+void ImGuiLayer::DrawUi() {
+    if (!inFrame_) return;
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    for (size_t i = 0; i < H().draws.size(); ++i)  // by index: a hook may add another
+        if (auto& hook = H().draws[i].second) hook(dl);
+}
+
+void ImGuiLayer::EndFrame() {
+    if (!inFrame_) return;
+    inFrame_ = false;
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace engine

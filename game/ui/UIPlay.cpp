@@ -1,0 +1,196 @@
+#include "game/ui/UIPlay.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Text.h"
+#include "game/data/QuestData.h"
+#include "game/enemy/UIEnemyInfo.h"
+#include "game/play/JoystickRules.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/UIDamageInfo.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPlayerInfo.h"
+#include "game/ui/UIRecoveryInfo.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (engine::GameObject* g = go.Get()) g->SetActive(on);
+}
+void DestroyChildren(engine::GameObject* parent) {
+    if (!parent) return;
+    for (engine::Transform* ch : parent->transform()->children()) engine::Destroy(ch->gameObject());
+}
+}  // namespace
+
+void UIPlay::Reflect(engine::Fields<UIPlay>& f) {
+    f("m_joystick", &UIPlay::m_joystick)("tutorialUI", &UIPlay::tutorialUI)("battleMsg", &UIPlay::battleMsg)(
+        "infoBase", &UIPlay::infoBase)("enemyInfoUI", &UIPlay::enemyInfoUI)("playerInfoUI", &UIPlay::playerInfoUI)(
+        "damageInfoBase", &UIPlay::damageInfoBase)("damageInfoUI", &UIPlay::damageInfoUI)(
+        "recoveryInfoUI", &UIPlay::recoveryInfoUI)("moveUI", &UIPlay::moveUI)("moveAvoidUI", &UIPlay::moveAvoidUI)(
+        "btn_Map", &UIPlay::btn_Map);
+}
+
+UIPlay* UIPlay::instance() {
+    if (UIManager::IsInstance())
+        if (UIPlay* p = UIManager::instance()->GetPlayUI()) return p;
+    engine::Scene* s = engine::Scene::Current();
+    return s ? s->FindObjectOfType<UIPlay>(true) : nullptr;
+}
+
+void UIPlay::Awake() {
+    if (engine::ui::Joystick* j = m_joystick.Get()) ApplyJoystickRules(*j);
+}
+
+void UIPlay::InitUI() {
+    SetActive(tutorialUI, false);
+    SetActive(moveUI, false);
+    SetActive(moveAvoidUI, false);
+    // The hint's remembered state follows the object, or the next request to show it is lost.
+    isMoveUI = false;
+    SetBattleMsg("");
+    DestroyChildren(infoBase.Get());
+    DestroyChildren(damageInfoBase.Get());
+    enemyInfoUIList.clear();
+    damageInfoUIList.clear();
+    recoveryInfoUIList.clear();
+    if (UIPlayerInfo* p = playerInfoUI.Get()) p->gameObject()->SetActive(false);
+
+    StageManager* sm = StageManager::instance();
+    if (sm && sm->stageClear) {
+        SetActive(btn_Map, false);
+        return;
+    }
+    SetActive(btn_Map, true);
+    engine::Transform* base = damageInfoBase ? damageInfoBase->transform() : nullptr;
+    auto fill = [base](const engine::TemplateRef& tpl, auto& pool, auto* tag) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        for (int i = 0; i < kPoolSize; ++i) {
+            engine::GameObject* go = engine::Instantiate(tpl, engine::InstantiateOptions::Under(base));
+            if (!go) return;
+            go->SetActive(false);
+            if (T* c = go->GetComponent<T>()) pool.emplace_back(c);
+        }
+    };
+    fill(damageInfoUI, damageInfoUIList, static_cast<UIDamageInfo*>(nullptr));
+    fill(recoveryInfoUI, recoveryInfoUIList, static_cast<UIRecoveryInfo*>(nullptr));
+}
+
+void UIPlay::StartPlay() {
+    if (engine::ui::Joystick* j = m_joystick.Get()) j->gameObject()->SetActive(true);
+}
+
+void UIPlay::AddEnemyInfoUI(UIEnemyInfo* ui) {
+    if (!ui) return;
+    for (auto& r : enemyInfoUIList)
+        if (r.Get() == ui) return;
+    if (infoBase) ui->transform()->SetParent(infoBase->transform(), false);
+    ui->transform()->SetLocalScale(engine::Vec3(1));
+    enemyInfoUIList.emplace_back(ui);
+}
+
+void UIPlay::RemoveEnemyInfoUI(UIEnemyInfo* ui) {
+    auto it = std::find_if(enemyInfoUIList.begin(), enemyInfoUIList.end(), [ui](auto& r) { return r.Get() == ui; });
+    if (it != enemyInfoUIList.end()) enemyInfoUIList.erase(it);
+}
+
+// UI nodes live in screen pixels: a screen point is the world point of the UI.
+void UIPlay::PlaceAtScreenPoint(engine::Transform* t, const engine::Vec3& screenPos) const {
+    t->SetPosition(engine::Vec3(screenPos.x, screenPos.y, 0));
+}
+
+namespace {
+// Takes the first idle number of `pool`, or makes a new one when the pool is empty.
+template <class T>
+T* TakeFromPool(std::vector<engine::Ref<T>>& pool, const engine::TemplateRef& tpl, engine::GameObject* base) {
+    while (!pool.empty()) {
+        T* c = pool.front().Get();
+        pool.erase(pool.begin());
+        if (c) {
+            c->gameObject()->SetActive(true);
+            return c;
+        }
+    }
+    engine::GameObject* go = engine::Instantiate(tpl, engine::InstantiateOptions::Under(base ? base->transform() : nullptr));
+    return go ? go->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void UIPlay::ShowDamageUI(bool isPlayer, int damage, int dir, const engine::Vec3& screenPos) {
+    UIDamageInfo* info = TakeFromPool(damageInfoUIList, damageInfoUI, damageInfoBase.Get());
+    if (!info) return;
+    PlaceAtScreenPoint(info->transform(), screenPos);
+    info->SetDamage(isPlayer, std::to_string(damage), dir,
+                    [self = engine::Ref<UIPlay>(this), num = engine::Ref<UIDamageInfo>(info)] {
+                        UIPlay* hud = self.Get();
+                        UIDamageInfo* n = num.Get();
+                        if (!hud || !n) return;
+                        n->gameObject()->SetActive(false);
+                        hud->damageInfoUIList.emplace_back(n);
+                    });
+}
+
+void UIPlay::ShowRecoveryUI(bool isPlayer, float recovery, int dir, const engine::Vec3& screenPos) {
+    UIRecoveryInfo* info = TakeFromPool(recoveryInfoUIList, recoveryInfoUI, damageInfoBase.Get());
+    if (!info) return;
+    PlaceAtScreenPoint(info->transform(), screenPos);
+    info->SetRecovery(isPlayer, fmt::format("{:.1f}", recovery), dir,
+                      [self = engine::Ref<UIPlay>(this), num = engine::Ref<UIRecoveryInfo>(info)] {
+                          UIPlay* hud = self.Get();
+                          UIRecoveryInfo* n = num.Get();
+                          if (!hud || !n) return;
+                          n->gameObject()->SetActive(false);
+                          hud->recoveryInfoUIList.emplace_back(n);
+                      });
+}
+
+void UIPlay::MoveUIOnOff(bool isActive) {
+    if (isActive == isMoveUI) return;
+    isMoveUI = isActive;
+    SetActive(moveUI, isActive);
+}
+
+// The dodge hint is a lesson of the first stage's first quests only.
+void UIPlay::MoveAvoidUI(bool isActive) {
+    StageManager* sm = StageManager::instance();
+    if (sm && sm->currentStageNo > 1) return;
+    engine::GameObject* hint = moveAvoidUI.Get();
+    if (!isActive) {
+        if (hint) hint->SetActive(false);
+    } else if (hint && hint->activeSelf()) {
+        return;
+    }
+    Stage* stage = sm ? sm->CurrentStage() : nullptr;
+    if (const QuestData* q = stage ? stage->questCurrentData : nullptr) {
+        if (q->Index > 3) return;
+        UserDataManager* ud = UserDataManager::instance();
+        const QuestCompleteData* done = ud ? ud->GetQuestCompleteData(q->StageNo, q->Id) : nullptr;
+        if (!done) return;
+        if (done->isComplete && q->Index == 3) return;
+    }
+    if (!hint) return;
+    hint->SetActive(isActive);
+    float length = 0;
+    if (auto* ani = hint->GetComponent<engine::Animation>()) length = ani->Length(ani->clip);
+    StartCoroutine(MoveAvoidUIOff(length));
+}
+
+engine::Routine UIPlay::MoveAvoidUIOff(float waitTime) {
+    co_await engine::WaitGameTime{waitTime};
+    SetActive(moveAvoidUI, false);
+}
+
+void UIPlay::SetBattleMsg(const std::string& msg) {
+    if (engine::ui::Text* t = battleMsg.Get()) t->SetText(msg);
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// A body steered by hand (the player's tank) is stopped by walls and reports the contact.
+#include "PhysicsTestKit.h"
+
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+// Moves its body by `velocity` every physics step, as the tank's steering does.
+struct Steer : Component {
+    Vec3 velocity{0};
+    void FixedUpdate() override { GetComponent<Rigidbody>()->SweepMove(velocity * Time::fixedDeltaTime()); }
+};
+
+struct SteerCase {
+    const char* name;
+    Kind kind;
+    bool capsule;
+};
+
+class SteeredIntoWall : public ::testing::TestWithParam<SteerCase> {
+protected:
+    void Build() {
+        wall = MakeObject(s, "wall", Vec3(5, 0, 0), &log);
+        AddBox(wall, Vec3(1, 4, 20));  // face at x = 4.5
+        tank = MakeObject(s, "tank", Vec3(0), &log);
+        Rigidbody* rb = AddBody(tank, GetParam().kind);
+        rb->constraints = FreezePositionY | FreezeRotation;
+        if (GetParam().capsule) {
+            auto* cap = tank->AddComponent<CapsuleCollider>();
+            cap->radius = 0.5f;
+            cap->height = 2;
+        } else {
+            AddBox(tank, Vec3(1, 1, 1));
+        }
+        steer = tank->AddComponent<Steer>();
+    }
+    std::vector<std::string> log;
+    Scene s;
+    GameObject* wall = nullptr;
+    GameObject* tank = nullptr;
+    Steer* steer = nullptr;
+};
+
+TEST_P(SteeredIntoWall, StopsAtTheWallAndBothSidesHearOfIt) {
+    Build();
+    steer->velocity = Vec3(10, 0, 0);
+    Steps(s, 60);  // would reach x = 12 without the wall
+    const float x = tank->transform()->position().x;
+    EXPECT_LE(x, 4.0f);
+    EXPECT_GT(x, 3.97f);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"tank collision+ wall", "wall collision+ tank"}));
+    const Collision& hit = tank->GetComponent<ContactLog>()->lastCollision;
+    EXPECT_NEAR(hit.normal.x, -1, 1e-3f) << "the normal points from the wall toward the tank";
+    EXPECT_EQ(hit.gameObject, wall);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_GT(wall->GetComponent<ContactLog>()->lastCollision.relativeVelocity.x, 0) << "the tank came at the wall along +x";
+
+    log.clear();
+    steer->velocity = Vec3(0);
+    Steps(s, 10);  // resting against it keeps the contact
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    steer->velocity = Vec3(-10, 0, 0);
+    Steps(s, 10);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"tank collision- wall", "wall collision- tank"}));
+}
+
+TEST_P(SteeredIntoWall, SlidesAlongTheWall) {
+    Build();
+    steer->velocity = Vec3(10, 0, 10);
+    Steps(s, 60);
+    Vec3 p = tank->transform()->position();
+    EXPECT_LE(p.x, 4.0f);
+    EXPECT_GT(p.z, 10.f) << "only the part of the move into the wall is lost";
+    EXPECT_NEAR(p.y, 0, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, SteeredIntoWall,
+                         ::testing::Values(SteerCase{"KinematicBox", Kind::Kinematic, false},
+                                           SteerCase{"KinematicCapsule", Kind::Kinematic, true},
+                                           SteerCase{"DynamicBox", Kind::Dynamic, false},
+                                           SteerCase{"DynamicCapsule", Kind::Dynamic, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SteeredBody, PassesThroughTriggersAndIgnoredLayers) {
+    Physics::ResetLayerCollisions();
+    Physics::IgnoreLayerCollision(8, 9);
+    std::vector<std::string> log;
+    Scene s;
+    GameObject* zone = MakeObject(s, "zone", Vec3(3, 0, 0), &log);
+    AddBox(zone, Vec3(1, 4, 20), true);
+    GameObject* ghostWall = MakeObject(s, "ghostWall", Vec3(6, 0, 0), &log);
+    ghostWall->SetLayer(8);
+    AddBox(ghostWall, Vec3(1, 4, 20));
+    GameObject* tank = MakeObject(s, "tank", Vec3(0), &log);
+    tank->SetLayer(9);
+    AddBody(tank, Kind::Kinematic);
+    AddBox(tank, Vec3(1));
+    s.Tick(0.02f);
+    Vec3 moved = tank->GetComponent<Rigidbody>()->SweepMove(Vec3(10, 0, 0));
+    EXPECT_NEAR(moved.x, 10, 1e-4f);
+    Physics::ResetLayerCollisions();
+}
+
+TEST(SteeredBody, IsNotStoppedByDynamicBodies) {
+    Scene s;
+    GameObject* crate = MakeObject(s, "crate", Vec3(3, 0, 0), nullptr);
+    AddBody(crate, Kind::Dynamic);
+    AddBox(crate, Vec3(1));
+    GameObject* tank = MakeObject(s, "tank", Vec3(0), nullptr);
+    AddBody(tank, Kind::Kinematic);
+    AddBox(tank, Vec3(1));
+    s.Tick(0.02f);
+    EXPECT_NEAR(tank->GetComponent<Rigidbody>()->SweepMove(Vec3(5, 0, 0)).x, 5, 1e-4f);
+}
+
+}  // namespace
