@@ -14,6 +14,9 @@ void RegisterGameTypes() {
     r.Register<LoadingManager>("LoadingManager");
     r.Register<ResourcesManager>("ResourcesManager");
     r.Register<UIMessageProcess>("UIMessageProcess");
+    RegisterPlayTypes();
+    RegisterWorldTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace game
