@@ -158,15 +158,42 @@ TEST_F(NavStage, MovedByHandOrWarped) {
     EXPECT_TRUE(agent->reachedDestination());
 }
 
-TEST_F(NavStage, ClearedDestinationReportsNothing) {
+TEST_F(NavStage, ClearedDestinationStopsTheAgent) {
     Bake();
-    NavAgent* agent = MakeAgent({0, 0, 0});
+    NavAgent* agent = MakeAgent({-10, 0, 0});
     EXPECT_FALSE(agent->hasDestination());
-    agent->SetDestination({3, 0, 0});
+    agent->SetDestination({10, 0, 0});
     EXPECT_TRUE(agent->hasDestination());
+    Run(1.5f);
+    ASSERT_GT(agent->transform()->position().x, -8.f);  // under way
     agent->ClearDestination();
-    Run(1);
+    Run(1);  // brakes within a second at its acceleration
     EXPECT_FALSE(agent->hasDestination());
     EXPECT_FALSE(agent->reachedEndOfPath());
-    EXPECT_LT(Flat(agent->transform()->position(), {0, 0, 0}), 0.05f);
+    EXPECT_FLOAT_EQ(agent->remainingDistance(), 0.f);
+    const Vec3 halted = agent->transform()->position();
+    EXPECT_LT(halted.x, 0.f);  // never went on to the old destination
+    Run(1);
+    EXPECT_LT(glm::length(agent->transform()->position() - halted), 1e-3f);
+    EXPECT_NEAR(glm::length(agent->velocity()), 0.f, 1e-3f);
+}
+
+// The chase of an enemy sets its destination and asks for a new path on every frame;
+// the agent must still get there instead of starting over each frame.
+TEST_F(NavStage, ReplannedEveryFrameStillArrives) {
+    AddWall({0, 1.5f, 0}, {1, 3, 16});
+    Bake();
+    NavAgent* agent = MakeAgent({-10, 0, 0});
+    agent->endReachedDistance = 1.0f;
+    GameObject* marker = scene.CreateGameObject("Marker");
+    marker->transform()->SetPosition({10, 0, 0});
+    bool enteredWall = false;
+    RunUntil(30, [&] {
+        agent->SetTarget(marker->transform());
+        agent->SearchPath();
+        enteredWall |= InsideAnyWall(agent->transform()->position(), 0.05f);
+        return agent->reachedEndOfPath();
+    });
+    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_FALSE(enteredWall);
 }

@@ -99,19 +99,26 @@ TEST_F(SourceStage, WhatIsLeftOut) {
 }
 
 TEST_F(SourceStage, ChildrenFollowTheirParentsMarkUnlessAsked) {
-    // A raised platform of two boxes under one walkable source: both are floor.
+    // A raised platform of two boxes under one walkable source: both are floor. The
+    // boxes are wide enough that what is left once the edges and the agent radius are
+    // taken off is above the smallest island the baker keeps (regionMinSize).
     GameObject* deck = scene.CreateGameObject("Deck");
     deck->AddComponent<NavMeshSource>()->area = NavArea::Walkable;
     GameObject* a = AddChild(deck, "A", {30, 0, 0});
-    a->AddComponent<BoxCollider>()->size = {4, 1, 4};
+    a->AddComponent<BoxCollider>()->size = {8, 1, 8};
     GameObject* b = AddChild(deck, "B", {30, 0, 10});
-    b->AddComponent<BoxCollider>()->size = {4, 1, 4};
+    b->AddComponent<BoxCollider>()->size = {8, 1, 8};
     deck->GetComponent<NavMeshSource>()->includeChildren = true;
     ASSERT_TRUE(world.Scan());
-    EXPECT_TRUE(world.SamplePosition({30, 0.5f, 10}, 0.5f));
+    for (float z : {0.f, 10.f}) {
+        auto top = world.SamplePosition({30, 0.5f, z}, 0.5f);
+        ASSERT_TRUE(top) << z;
+        EXPECT_NEAR(top->y, 0.5f, 0.25f);
+    }
     deck->GetComponent<NavMeshSource>()->includeChildren = false;
     ASSERT_TRUE(world.Scan());
-    EXPECT_FALSE(world.SamplePosition({30, 0.5f, 10}, 0.5f));
+    for (float z : {0.f, 10.f}) EXPECT_FALSE(world.SamplePosition({30, 0.5f, z}, 0.5f)) << z;
+    EXPECT_TRUE(world.SamplePosition({0, 0, 0}, 0.5f));  // the ground is unaffected
 }
 
 TEST(NavTemplates, GraphSourcesAndAgentFromATemplate) {
