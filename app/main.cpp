@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessHost.h"
 #include "app/HostOptions.h"
+#include "app/ToolPrefs.h"
 #include "app/ToolTable.h"
 #include "app/WindowHost.h"
 #include "engine/scene/Log.h"
@@ -79,10 +80,7 @@ int main(int argc, char** argv) {
     if (!o.assetsDir.empty()) engine::Resources::SetRoot(o.assetsDir);
 
     if (*toolTable) return app::RunToolTable(tableName);
-    if (*toolPrefsDump) {
-        std::fprintf(stderr, "error: the preference dump is not available in this build\n");
-        return 2;
-    }
+    if (*toolPrefsDump) return app::RunToolPrefsDump(dataDir);
     if (checkContent) return app::RunContentCheck();
 
     app::GameApp game(o);

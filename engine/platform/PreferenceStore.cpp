@@ -121,7 +121,7 @@ std::string UriPath(const std::filesystem::path& p) {
 }
 
 // Reads every row through `db`; false when the table cannot be read at all.
-bool ReadAll(sqlite3* db, std::map<std::string, std::string, std::less<>>& into) {
+bool ReadAll(sqlite3* db, PreferenceStore::Entries& into) {
     sqlite3_stmt* all = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) {
         sqlite3_finalize(all);
@@ -134,21 +134,34 @@ bool ReadAll(sqlite3* db, std::map<std::string, std::string, std::less<>>& into)
 }
 }  // namespace
 
-void PreferenceStore::ImportReadable() {
+std::optional<PreferenceStore::Entries> PreferenceStore::ReadSnapshot(const std::filesystem::path& file,
+                                                                      std::string* error) {
     // Open the file as it stands, read-only, and take every row we can get. In a folder
     // we may not write, the WAL index cannot be created; the file is then read as an
     // unchanging snapshot (nobody else can change it there either).
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        if (error) *error = "no such file";
+        return std::nullopt;
+    }
+    std::string why = "not a readable preference database";
     for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
         sqlite3* ro = nullptr;
-        std::string uri = "file:" + UriPath(file_) + mode;
-        bool ok = sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
-                  ReadAll(ro, memory_);
+        std::string uri = "file:" + UriPath(file) + mode;
+        Entries entries;
+        bool ok = sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+        if (ok) sqlite3_busy_timeout(ro, 2000);
+        ok = ok && ReadAll(ro, entries);
+        if (!ok && ro) why = sqlite3_errmsg(ro);
         sqlite3_close_v2(ro);
-        if (ok) return;
-        memory_.clear();
+        if (ok) return entries;
     }
+    if (error) *error = why;
+    return std::nullopt;
+}
+
+void PreferenceStore::ImportReadable() {
+    if (auto entries = ReadSnapshot(file_)) memory_ = std::move(*entries);
 }
 
 void PreferenceStore::FallBackToMemory(const char* what, int code) {

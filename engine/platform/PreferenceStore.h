@@ -45,6 +45,12 @@ public:
     void DeleteAll();
     std::vector<std::string> Keys();  // sorted
 
+    // Every entry of the database file, read without writing anything: for tools that
+    // look at a game's saves, possibly while the game runs. nullopt (and the reason in
+    // `error`) when the file is missing or unreadable.
+    using Entries = std::map<std::string, std::string, std::less<>>;
+    static std::optional<Entries> ReadSnapshot(const std::filesystem::path& file, std::string* error = nullptr);
+
     // False once the store has fallen back to memory (or never opened its file).
     bool IsPersistent() const { return db_ != nullptr; }
     const std::filesystem::path& File() const { return file_; }
@@ -64,7 +70,7 @@ private:
     sqlite3_stmt* del_ = nullptr;
     sqlite3_stmt* delAll_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
-    std::map<std::string, std::string, std::less<>> memory_;  // used only after a fallback
+    Entries memory_;  // used only after a fallback
     bool reported_ = false;
 };
 

@@ -88,6 +88,27 @@ TEST_F(PreferenceStoreTest, DefaultStoreFollowsTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(other.path() / PreferenceStore::kFileName));
 }
 
+TEST_F(PreferenceStoreTest, SnapshotSeesLiveWritesAndNeverCreatesOrChangesTheFile) {
+    std::string why;
+    EXPECT_FALSE(PreferenceStore::ReadSnapshot(File(), &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_FALSE(std::filesystem::exists(File())) << "looking must not create a store";
+
+    std::ofstream(dir.path() / "junk.db") << "not a database at all, just some text";
+    EXPECT_FALSE(PreferenceStore::ReadSnapshot(dir.path() / "junk.db"));
+
+    // The writer stays open, so its sets sit in the journal, not yet in the main file.
+    PreferenceStore live(File());
+    live.SetString("GameData", "one");
+    live.SetString("TankData_1", "{\"exp\":3}");
+    auto snap = PreferenceStore::ReadSnapshot(File());
+    ASSERT_TRUE(snap);
+    EXPECT_EQ(*snap, (PreferenceStore::Entries{{"GameData", "one"}, {"TankData_1", "{\"exp\":3}"}}));
+    live.SetString("GameData", "two");  // the reader holds no lock that blocks the game
+    EXPECT_EQ(live.GetString("GameData"), "two");
+    EXPECT_EQ(PreferenceStore::ReadSnapshot(File())->at("GameData"), "two");
+}
+
 // The value written for sequence number n: self-describing, so a torn write shows.
 std::string ValueFor(uint32_t n) {
     size_t len = 1 + (n * 7919u) % 5000;
