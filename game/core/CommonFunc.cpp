@@ -5,13 +5,22 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPlay.h"
 
 namespace game {
 namespace {
 
-void AttachUnder(engine::GameObject* e, const engine::Ref<engine::Transform>& node, const char* what) {
+// The registered node, else the one the UI root holds for that layer.
+engine::Transform* Layer(const engine::Ref<engine::Transform>& registered, engine::Transform* (*fromRoot)(UIManager&)) {
+    if (engine::Transform* t = registered.Get()) return t;
+    if (!fromRoot) return nullptr;
+    UIManager* root = UIManager::instance();
+    return root ? fromRoot(*root) : nullptr;
+}
+
+void AttachUnder(engine::GameObject* e, engine::Transform* parent, const char* what) {
     if (!e) return;
-    engine::Transform* parent = node.Get();
     if (!parent) {
         engine::Log::Info("{} is Null !!!", what);
         return;
@@ -28,10 +37,20 @@ CommonFunc::UiAttachNodes& CommonFunc::attachNodes() {
     return nodes;
 }
 
-void CommonFunc::UIChildPopupAttach_Up(engine::GameObject* e) { AttachUnder(e, attachNodes().tr_Popup, "tr_Popup"); }
-void CommonFunc::UIChildPopupAttach(engine::GameObject* e) { AttachUnder(e, attachNodes().PopupManager, "PopupManager"); }
-void CommonFunc::UIChildPlayAttach(engine::GameObject* e) { AttachUnder(e, attachNodes().PlayUI, "PlayUI"); }
-void CommonFunc::UIChildGlobalAttach(engine::GameObject* e) { AttachUnder(e, attachNodes().GlobalUI, "GlobalUI"); }
+void CommonFunc::UIChildPopupAttach_Up(engine::GameObject* e) {
+    AttachUnder(e, Layer(attachNodes().tr_Popup, [](UIManager& m) { return m.tr_Popup.Get(); }), "tr_Popup");
+}
+void CommonFunc::UIChildPopupAttach(engine::GameObject* e) {
+    AttachUnder(e, Layer(attachNodes().PopupManager, nullptr), "PopupManager");
+}
+void CommonFunc::UIChildPlayAttach(engine::GameObject* e) {
+    AttachUnder(e, Layer(attachNodes().PlayUI, [](UIManager& m) {
+                    UIPlay* play = m.PlayUI.Get();
+                    return play ? play->transform() : nullptr;
+                }),
+                "PlayUI");
+}
+void CommonFunc::UIChildGlobalAttach(engine::GameObject* e) { AttachUnder(e, Layer(attachNodes().GlobalUI, nullptr), "GlobalUI"); }
 
 engine::Vec2 CommonFunc::ScreenToUISpace(engine::ui::Canvas* canvas, const engine::Vec3& screenPos) {
     if (!canvas) return {0, 0};

@@ -3,9 +3,9 @@
 // converting world and screen points to canvas space, and raising a widget above a dimmed
 // screen (tutorial focus).
 //
-// The attach helpers parent under four layer nodes of the UI root. The UI root
-// (UIManager) fills `attachNodes()` when it loads; until then an attach logs and does
-// nothing.
+// The attach helpers parent under four layer nodes of the UI root: a node registered in
+// `attachNodes()` wins, else the UI root's own field (UIManager's tr_Popup and PlayUI);
+// with neither an attach logs and does nothing.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
 
