@@ -49,6 +49,7 @@ PointerEventData EventSystem::MakeData(const Touch& t, const PointerState& p, Ga
 
 void EventSystem::OnPreUpdate(float) {
     Input::Update(scene_.time().frameCount);
+    std::erase_if(pointers_, [](const auto& kv) { return kv.second.released; });
     for (const Touch& t : Input::touches()) {
         switch (t.phase) {
             case TouchPhase::Began: Press(t); break;
@@ -82,7 +83,7 @@ void EventSystem::Press(const Touch& t) {
     if (dh && !dh->UseDragThreshold()) {
         PointerState& ps = pointers_[t.fingerId];
         ps.dragging = true;
-        if (ps.drag.Get() != ps.press.Get()) ps.eligibleForClick = false;
+        if (ps.drag.Get() != ps.click.Get()) ps.eligibleForClick = false;
         PointerEventData bd = MakeData(t, ps, hit);
         Send<IBeginDragHandler>(ps.drag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(bd); });
     }
@@ -91,15 +92,16 @@ void EventSystem::Press(const Touch& t) {
 void EventSystem::Move(const Touch& t) {
     auto it = pointers_.find(t.fingerId);
     if (it == pointers_.end()) return Press(t);  // a touch we never saw begin (a new scene)
+    if (it->second.released) return;
     PointerState& p = it->second;
     if (t.position == p.lastPos) return;
     GameObject* drag = p.drag.Get();
     if (drag && !p.dragging) {
         if (glm::length(t.position - p.pressPos) >= dragThreshold) {
             p.dragging = true;
-            // Dragging something other than the pressed widget (a list under a button)
-            // means the press was not a tap.
-            if (drag != p.press.Get()) p.eligibleForClick = false;
+            // Dragging something other than the tapped widget (a list under a button)
+            // means the press was not a tap, even when the list itself took the press.
+            if (drag != p.click.Get()) p.eligibleForClick = false;
             PointerEventData bd = MakeData(t, p, nullptr);
             bd.position = p.pressPos;
             bd.delta = {0, 0};
@@ -115,12 +117,14 @@ void EventSystem::Move(const Touch& t) {
 
 void EventSystem::Release(const Touch& t) {
     auto it = pointers_.find(t.fingerId);
-    if (it == pointers_.end()) return;
+    if (it == pointers_.end() || it->second.released) return;
     if (t.position != it->second.lastPos) Move(t);
     it = pointers_.find(t.fingerId);
     if (it == pointers_.end()) return;
     PointerState p = it->second;
-    pointers_.erase(it);
+    it->second = PointerState{};
+    it->second.startedOnUi = p.startedOnUi;
+    it->second.released = true;
     GameObject* hit = Raycast(t.position);
     PointerEventData d = MakeData(t, p, hit);
     if (GameObject* press = p.press.Get()) Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });

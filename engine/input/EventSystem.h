@@ -5,7 +5,8 @@
 // UI system installs a raycaster (sorting order of canvases, then hierarchy order).
 //
 // A pointer that went down on a widget belongs to the UI until it lifts, even if it leaves
-// the widget: IsPointerOverUI reports true for it, so the 3D world never sees that touch.
+// the widget: IsPointerOverUI reports true for it (also in the frame it lifts), so the 3D
+// world never sees that touch.
 #include "engine/input/Input.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Scene.h"
@@ -50,6 +51,9 @@ private:
         bool dragging = false;
         bool eligibleForClick = false;
         bool startedOnUi = false;
+        // Lifted this frame: kept until the next one so that game code reading input in
+        // the release frame still sees where the touch began.
+        bool released = false;
     };
     void Press(const Touch& t);
     void Move(const Touch& t);

@@ -73,6 +73,8 @@ Key FromScancode(SDL_Scancode c) {
 // SDL gives window coordinates with y down; the game's screen space has y up.
 Vec2 FromWindow(float x, float y) { return {x, S().screen.y - y}; }
 
+bool ValidKey(Key k) { return k > Key::None && k < Key::Count; }
+
 Touch* FindTouch(State& s, int id) {
     for (auto& t : s.touches)
         if (t.fingerId == id) return &t;
@@ -106,6 +108,9 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // Touches SDL makes up from the mouse (SDL_HINT_MOUSE_TOUCH_EVENTS): the mouse
+            // already is a touch of its own, so it would press twice.
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
             auto key = std::make_pair(int64_t(e.tfinger.touchId), int64_t(e.tfinger.fingerId));
             Vec2 p{e.tfinger.x * s.screen.x, (1.f - e.tfinger.y) * s.screen.y};
             auto it = s.fingers.find(key);
@@ -149,6 +154,9 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
                 // Keys released while another window has focus never come back to us.
                 for (size_t k = 1; k < s.keyHeld.size(); ++k)
                     if (s.keyHeld[k]) InjectKey(static_cast<Key>(k), false);
+                // Nor does a mouse button released outside the window: a held joystick
+                // would keep the tank driving.
+                if (FindTouch(s, kMousePointerId)) InjectPointer(kMousePointerId, PointerPhase::Up, s.mouse);
             }
             break;
         default: break;
@@ -181,7 +189,7 @@ void Input::InjectMouseButton(int button, bool down) {
 
 void Input::InjectScroll(float delta) { S().pendingScroll += delta; }
 void Input::InjectKey(Key key, bool down) {
-    if (key == Key::None || key == Key::Count) return;
+    if (!ValidKey(key)) return;
     S().keyQueue.push_back({key, down});
 }
 void Input::InjectGamepadStick(Vec2 v) { S().pad = glm::clamp(v, Vec2(-1), Vec2(1)); }
@@ -296,9 +304,9 @@ bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[size_t(b)]; }
 Vec2 Input::mousePosition() { return S().mouse; }
 float Input::mouseScrollDelta() { return S().scroll; }
-bool Input::GetKey(Key k) { return S().keyHeld[static_cast<size_t>(k)]; }
-bool Input::GetKeyDown(Key k) { return S().keyDown[static_cast<size_t>(k)]; }
-bool Input::GetKeyUp(Key k) { return S().keyUp[static_cast<size_t>(k)]; }
+bool Input::GetKey(Key k) { return ValidKey(k) && S().keyHeld[static_cast<size_t>(k)]; }
+bool Input::GetKeyDown(Key k) { return ValidKey(k) && S().keyDown[static_cast<size_t>(k)]; }
+bool Input::GetKeyUp(Key k) { return ValidKey(k) && S().keyUp[static_cast<size_t>(k)]; }
 
 Vec2 Input::StickVector() {
     Vec2 v{0};
