@@ -94,6 +94,17 @@ void ContactTracker::Report(Collider* a, Collider* b, bool trigger, const Vec3& 
     }
 }
 
+std::vector<ContactTracker::OpenPair> ContactTracker::Unreported() const {
+    std::vector<OpenPair> out;
+    for (auto& [key, p] : open_) {
+        if (current_.count(key)) continue;
+        Collider* a = p.a.Get();
+        Collider* b = p.b.Get();
+        if (a && b) out.push_back({a, b, p.trigger});
+    }
+    return out;
+}
+
 void ContactTracker::Dispatch() {
     std::vector<Event> exits, enters;
     for (auto& [key, p] : open_) {

@@ -29,6 +29,13 @@ public:
     // Drops everything without callbacks (the world is being torn down).
     void Clear() { open_.clear(); current_.clear(); }
     size_t OpenCount() const { return open_.size(); }
+    // Open pairs not reported since the last Dispatch, with their kind.
+    struct OpenPair {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+    };
+    std::vector<OpenPair> Unreported() const;
 
 private:
     using Key = std::pair<int, int>;  // instance ids, smaller first

@@ -50,13 +50,6 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct AabbCollector : btBroadphaseAabbCallback {
-    std::vector<const btCollisionObject*> found;
-    bool process(const btBroadphaseProxy* proxy) override {
-        found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
-};
 }  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,

@@ -12,9 +12,6 @@ namespace engine {
 using namespace detail;
 
 namespace {
-// Distance kept from what a sweep hits: inside the touch distance of the contact pass, so
-// the body stays "in contact" while it rests against the wall.
-constexpr float kSweepSkin = 0.005f;
 constexpr int kMaxSlides = 4;
 
 // Closest blocking hit of one swept shape: static colliders and kinematic bodies that
@@ -30,18 +27,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     SweepCollector(const PhysicsWorld::Impl* w, const BodyRec* s, const btVector3& d) : world(w), self(s), dir(d) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (o->getUserIndex() == kBodyObject) {
-            auto* b = static_cast<const BodyRec*>(o->getUserPointer());
-            if (b == self || !b->builtKinematic || b->solids.empty()) return false;
-            return Physics::LayersCollide(self->builtLayer, b->builtLayer);
-        }
-        if (o->getUserIndex() == kColliderObject) {
-            auto* r = static_cast<const ColliderRec*>(o->getUserPointer());
-            if (r->builtTrigger || r->owner) return false;
-            return Physics::LayersCollide(self->builtLayer, r->builtLayer);
-        }
-        return false;
+        return world->BlocksSteered(*self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -73,7 +59,9 @@ Vec3 PhysicsWorld::SweepBody(Rigidbody* rb, const Vec3& delta) {
     }
     Vec3 pos = start;
     const Quat rot = t->rotation();
-    Vec3 remaining = delta;
+    // Frozen axes stay where they are, slides included.
+    const Vec3 free = FromBt(b->body->getLinearFactor());
+    Vec3 remaining = delta * free;
     for (int slide = 0; slide < kMaxSlides; ++slide) {
         const float len = glm::length(remaining);
         if (len < 1e-6f) break;
@@ -100,9 +88,9 @@ Vec3 PhysicsWorld::SweepBody(Rigidbody* rb, const Vec3& delta) {
             break;
         }
         // Stop at the wall, a skin's width off it, and slide the rest along it.
-        pos += remaining * best.fraction + best.normal * kSweepSkin;
+        pos += remaining * best.fraction + best.normal * free * kSweepSkin;
         Vec3 rest = remaining * (1 - best.fraction);
-        remaining = rest - best.normal * glm::dot(rest, best.normal);
+        remaining = (rest - best.normal * glm::dot(rest, best.normal)) * free;
         const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
         I.sweepTouches.push_back({Ref<Collider>(mover->collider.Get()), Ref<Collider>(best.hit->collider.Get()), best.point,
                                   best.normal, delta / dt});
@@ -116,8 +104,12 @@ Vec3 PhysicsWorld::SweepBody(Rigidbody* rb, const Vec3& delta) {
     I.world.updateSingleAabb(b->body.get());
     b->seenVersion = t->worldVersion();
     const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
-    b->sweepVelocity = (pos - start) / dt;
-    return pos - start;
+    // A sweep that starts touching a wall can slip a little into it (or the wall was
+    // turned into): never leave the body inside.
+    I.PushOut(*b, delta / dt);
+    const Vec3 moved = t->position() - start;
+    b->sweepVelocity = moved / dt;
+    return moved;
 }
 
 }  // namespace engine

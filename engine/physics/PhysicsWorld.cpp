@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,6 @@ namespace engine {
 using namespace detail;
 
 namespace {
-// A manifold point this close (or closer) counts as touching. Swept bodies stop kSweepSkin
-// short of what they hit, inside this distance, so a tank resting against a wall keeps
-// its contact.
-constexpr float kTouchDistance = 0.01f;
-
 bool Near(float a, float b) { return std::abs(a - b) <= 1e-6f; }
 bool Near(const Vec3& a, const Vec3& b) { return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z); }
 
@@ -252,7 +248,12 @@ void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
 void PhysicsWorld::Impl::Sync() {
     for (auto& r : colliders) SyncCollider(*r);
     structureDirty = false;
+    pushedThisSync = false;
     for (auto& b : bodies) SyncBody(*b);
+    // A pushed body moved its own sensors and child shapes after they were mirrored.
+    if (pushedThisSync)
+        for (auto& r : colliders)
+            if (r->owner && r->object) SyncCollider(*r);
     retiredShapes.clear();
     if (layerVersion != Physics::LayerMatrixVersion()) {
         // The matrix changed: drop every pair and let the filter decide again.
@@ -348,15 +349,26 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     const uint32_t version = t->worldVersion();
     if (version == b.seenVersion) return;
     // Code moved it: a kinematic body goes there during the step (and gets the velocity
-    // of that move); a dynamic body is placed there at once, keeping its velocity.
+    // of that move); a dynamic body is placed there at once, keeping its velocity, and
+    // pushed out of the walls it was moved into.
+    const Vec3 from = FromBt(b.body->getWorldTransform().getOrigin());
     btTransform pose = BodyPose(rb);
     b.body->setWorldTransform(pose);
-    if (!b.builtKinematic) {
-        b.body->setInterpolationWorldTransform(pose);
-        b.body->activate(true);
-    }
-    world.updateSingleAabb(b.body.get());
     b.seenVersion = version;
+    if (b.builtKinematic) {
+        world.updateSingleAabb(b.body.get());
+        return;
+    }
+    b.body->setInterpolationWorldTransform(pose);
+    b.body->activate(true);
+    world.updateSingleAabb(b.body.get());
+    const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
+    const Vec3 moveVelocity = (rb->transform()->position() - from) / dt;
+    // Its contacts this step report the velocity of the move code made.
+    b.sweepVelocity = moveVelocity;
+    const uint32_t before = b.seenVersion;
+    PushOut(b, moveVelocity);
+    pushedThisSync |= b.seenVersion != before;
 }
 
 void PhysicsWorld::Impl::RebuildBody(BodyRec& b) {
@@ -459,36 +471,6 @@ void PhysicsWorld::Step(float dt) {
     }
     I.GatherContacts();
     I.contacts.Dispatch();
-}
-
-void PhysicsWorld::Impl::GatherContacts() {
-    auto velocityOf = [](const ColliderRec* r) { return r->owner ? r->owner->preStepVelocity : Vec3(0); };
-    const int n = dispatcher.getNumManifolds();
-    for (int i = 0; i < n; ++i) {
-        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject* o0 = m->getBody0();
-        const btCollisionObject* o1 = m->getBody1();
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            if (pt.getDistance() > kTouchDistance) continue;
-            ColliderRec* a = ColliderOf(o0, pt.m_index0);
-            ColliderRec* b = ColliderOf(o1, pt.m_index1);
-            if (!a || !b) continue;
-            Collider* ca = a->collider.Get();
-            Collider* cb = b->collider.Get();
-            if (!ca || !cb) continue;
-            Vec3 point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            contacts.Report(ca, cb, a->builtTrigger || b->builtTrigger, point, FromBt(pt.m_normalWorldOnB), float(pt.getDistance()),
-                            velocityOf(a), velocityOf(b));
-        }
-    }
-    for (const SweepTouch& s : sweepTouches) {
-        Collider* mover = s.mover.Get();
-        Collider* other = s.other.Get();
-        if (!mover || !other || !PhysicsAccess::Rec(*mover) || !PhysicsAccess::Rec(*other)) continue;
-        contacts.Report(mover, other, false, s.point, s.normal, 0, s.velocity, velocityOf(PhysicsAccess::Rec(*other)));
-    }
-    sweepTouches.clear();
 }
 
 // ---------------------------------------------------------------------------

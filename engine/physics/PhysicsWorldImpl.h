@@ -9,6 +9,11 @@
 
 namespace engine {
 
+// Shapes this close (or closer) count as touching. Steered bodies stop kSweepSkin short of
+// what they hit, inside this distance, so a tank resting against a wall keeps its contact.
+constexpr float kTouchDistance = 0.01f;
+constexpr float kSweepSkin = 0.005f;
+
 // Bullet asks this before every narrow-phase test; the answer is our pair rules, so pairs
 // that Bullet would skip (a trigger on a static object against a static wall) are tested too.
 class FilteredDispatcher : public btCollisionDispatcher {
@@ -18,6 +23,22 @@ public:
 
 private:
     PhysicsWorld::Impl* world_;
+};
+
+// Every Bullet object whose bounds overlap a box (broadphase only).
+struct AabbCollector : btBroadphaseAabbCallback {
+    std::vector<const btCollisionObject*> found;
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
+// How far apart two colliders' shapes are as Bullet holds them now.
+struct ShapeGap {
+    float distance = 0;  // negative: overlapping by that much
+    Vec3 point{0};       // on the second shape
+    Vec3 normal{0};      // from the second shape toward the first
 };
 
 class PairFilter : public btOverlapFilterCallback {
@@ -47,6 +68,18 @@ struct PhysicsWorld::Impl {
     void DropBody(detail::BodyRec& b);
     detail::BodyRec* OwnerOf(Collider* c) const;
     void GatherContacts();
+    // Open pairs that no manifold or move reported this step stay open while their shapes
+    // are within touch distance (Bullet drops such near pairs for compound bodies).
+    void KeepNearPairs();
+    // True when `o` stops a steered body: a solid static collider or a solid kinematic
+    // body, on a layer that collides with the body's.
+    bool BlocksSteered(const detail::BodyRec& self, const btCollisionObject* o) const;
+    // Pushes a dynamic body out of every static collider and kinematic body it overlaps
+    // (code moved it there). `moveVelocity` is what its contacts report.
+    void PushOut(detail::BodyRec& b, const Vec3& moveVelocity);
+    // The world pose of a collider's shape as Bullet holds it.
+    btTransform ShapePose(const detail::ColliderRec& r) const;
+    bool Gap(const detail::ColliderRec& a, const detail::ColliderRec& b, ShapeGap& out) const;
 
     Scene& scene;
     btDefaultCollisionConfiguration config;
@@ -64,6 +97,7 @@ struct PhysicsWorld::Impl {
     bool structureDirty = true;
     uint32_t layerVersion = 0;
     bool inStep = false;
+    bool pushedThisSync = false;
 
     struct SweepTouch {
         Ref<Collider> mover, other;

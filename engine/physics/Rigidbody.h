@@ -2,12 +2,20 @@
 // A body moved by the physics world. Its colliders are the ones on its object and on its
 // children (down to the next Rigidbody). Three ways to drive one:
 //   - dynamic (default): gravity, forces and contacts move it; the world writes its pose
-//     back to the Transform after every step. Setting the Transform from code teleports it.
+//     back to the Transform after every step. Setting the Transform from code places it
+//     there, then pushes it straight out of any static collider or kinematic body it now
+//     overlaps (on its free axes only), and both sides get OnCollisionEnter. So a tank
+//     steered by moving its node stops at walls and slides along them. A move shorter
+//     than the body's half-width cannot carry it through a wall; a longer one is a
+//     teleport and lands on whichever side of the wall is nearer.
 //   - kinematic (isKinematic): the Transform (or MovePosition/MoveRotation) moves it; it
-//     pushes dynamic bodies and is never pushed.
+//     pushes dynamic bodies and is never pushed, not even out of walls.
 //   - steered: code that moves a body by hand calls SweepMove(delta) in FixedUpdate; the
 //     move stops at static colliders and kinematic bodies, slides along them, and the
-//     touched collider and this body both get OnCollisionEnter.
+//     touched collider and this body both get OnCollisionEnter. No move is too long.
+//
+// A contact stays open while the two shapes are within 0.01 of each other, so a body
+// resting against a wall (or stopped a skin's width short of it) keeps its contact.
 //
 // Field changes (mass, isKinematic, useGravity, constraints, drag) take effect at the next
 // physics step or query.

@@ -12,23 +12,32 @@ using namespace physics_test;
 
 namespace {
 
-// Moves its body by `velocity` every physics step, as the tank's steering does.
+enum class Drive { Sweep, Transform };
+
+// Moves its body by `velocity` every physics step, as the tank's steering does: through
+// SweepMove, or by moving the object's node.
 struct Steer : Component {
     Vec3 velocity{0};
-    void FixedUpdate() override { GetComponent<Rigidbody>()->SweepMove(velocity * Time::fixedDeltaTime()); }
+    Drive drive = Drive::Sweep;
+    void FixedUpdate() override {
+        const Vec3 step = velocity * Time::fixedDeltaTime();
+        if (drive == Drive::Sweep) GetComponent<Rigidbody>()->SweepMove(step);
+        else transform()->Translate(step, true);
+    }
 };
 
 struct SteerCase {
     const char* name;
     Kind kind;
     bool capsule;
+    Drive drive = Drive::Sweep;
 };
 
 class SteeredIntoWall : public ::testing::TestWithParam<SteerCase> {
 protected:
     void Build() {
         wall = MakeObject(s, "wall", Vec3(5, 0, 0), &log);
-        AddBox(wall, Vec3(1, 4, 20));  // face at x = 4.5
+        AddBox(wall, Vec3(1, 4, 40));  // face at x = 4.5, from z = -20 to 20
         tank = MakeObject(s, "tank", Vec3(0), &log);
         Rigidbody* rb = AddBody(tank, GetParam().kind);
         rb->constraints = FreezePositionY | FreezeRotation;
@@ -40,6 +49,7 @@ protected:
             AddBox(tank, Vec3(1, 1, 1));
         }
         steer = tank->AddComponent<Steer>();
+        steer->drive = GetParam().drive;
     }
     std::vector<std::string> log;
     Scene s;
@@ -88,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Bodies, SteeredIntoWall,
                          ::testing::Values(SteerCase{"KinematicBox", Kind::Kinematic, false},
                                            SteerCase{"KinematicCapsule", Kind::Kinematic, true},
                                            SteerCase{"DynamicBox", Kind::Dynamic, false},
-                                           SteerCase{"DynamicCapsule", Kind::Dynamic, true}),
+                                           SteerCase{"DynamicCapsule", Kind::Dynamic, true},
+                                           SteerCase{"DynamicBoxMovedByNode", Kind::Dynamic, false, Drive::Transform},
+                                           SteerCase{"DynamicCapsuleMovedByNode", Kind::Dynamic, true, Drive::Transform}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SteeredBody, PassesThroughTriggersAndIgnoredLayers) {
