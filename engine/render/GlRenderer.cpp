@@ -194,9 +194,21 @@ Mat4 GlRenderer::FitShadow(const Camera& cam, const Light& light, int mapSize) {
     return proj * view;
 }
 
+float GlRenderer::ShadowTexelWorldSize(const Mat4& lightViewProj, int mapSize) {
+    // The light's projection is orthographic over a rigid view: its first row has length
+    // 1 / half-width of the map in metres.
+    Vec3 row(lightViewProj[0][0], lightViewProj[1][0], lightViewProj[2][0]);
+    float inv = glm::length(row);
+    return inv > 0 ? 2.f / (inv * static_cast<float>(std::max(mapSize, 1))) : 0.f;
+}
+
 void GlRenderer::DrawShadows(const DrawList& list, const Mat4& lightViewProj) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
+    // With the depth test off GL writes no depth at all: the map would stay empty.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);  // thin parts (planes, fins) cast from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -340,6 +352,7 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
         lit_.Set("uAmbient", ambient);
         lit_.Set("uShadowStrength", strength);
         lit_.Set("uShadowTexel", Vec2(1.f / static_cast<float>(shadowSize_)));
+        lit_.Set("uShadowNormalOffset", shadowsThisCamera_ ? 1.5f * ShadowTexelWorldSize(lightViewProj, shadowSize_) : 0.f);
         lit_.Set("uShadowMap", 0);
         lit_.Set("uFogCenter", Vec2(fog.center.x, fog.center.z));
         lit_.Set("uFogEdgeColor", Vec3(fog.color.r, fog.color.g, fog.color.b));

@@ -31,6 +31,8 @@ public:
 
     // The light-space matrix fitted for a camera (exposed for tests of the fitting).
     static Mat4 FitShadow(const Camera& cam, const Light& light, int mapSize);
+    // Metres one texel of that map covers.
+    static float ShadowTexelWorldSize(const Mat4& lightViewProj, int mapSize);
 
 private:
     struct GpuMesh {

@@ -10,6 +10,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform float uShadowNormalOffset;  // about a shadow-map texel in metres
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vLightClip;
@@ -17,7 +18,9 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
-    vLightClip = uLightViewProj * world;
+    // Looking the shadow up a little off the surface keeps a lit face from shadowing
+    // itself (the stripes of "shadow acne") without detaching shadows from their casters.
+    vLightClip = uLightViewProj * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0);
     gl_Position = uViewProj * world;
 }
 )";
