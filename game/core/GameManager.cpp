@@ -1,6 +1,8 @@
 #include "game/core/GameManager.h"
 
 #include "engine/scene/Application.h"
+#include "game/play/GamePlayManager.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -20,6 +22,13 @@ void GameManager::Start() {
 void GameManager::InitLoadGame() {
     ++initLoadCount;
     engine::Log::Info("InitLoadGame");
+    // The publisher's game-start event is sent here once analytics exist.
+    if (UIManager* ui = UIManager::instance()) {
+        ui->ShowInitLoading(true);
+        ui->LoadInit();
+    }
+    if (GamePlayManager* play = GamePlayManager::instance()) play->InitLoad();
+    // The saved sound state pauses the audio here once the sound setting exists.
 }
 
 engine::Routine GameManager::delay(float time, std::function<void()> action) {

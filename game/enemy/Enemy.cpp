@@ -11,6 +11,7 @@
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/play/AniEvent.h"
 #include "game/play/CharacterFace.h"
+#include "game/play/Player.h"
 #include "game/play/TankCharacter.h"
 #include "game/play/TankHealth.h"
 #include "game/play/TankTurret.h"
@@ -151,8 +152,9 @@ void Enemy::OnRespawn() {
 void Enemy::OnDie() {
     if (isDie) return;
     isDie = true;
-    isTarget = false;
     Stage* stage = StageManager::instance() ? StageManager::instance()->CurrentStage() : nullptr;
+    // The player's choice of target is made afresh now that this one is down.
+    if (Player* p = stage ? stage->GetPlayer() : nullptr) p->isTarget = false;
     if (stage && stage->questCurrentData) {
         if (enemyInfo.enemyType == EnemyType::Tank) {
             if (TankCharacter* c = tankCharacter.Get()) c->Die();
@@ -167,6 +169,7 @@ void Enemy::OnDie() {
         ui->remainRespawnTime = remainRespawnTime;
         ui->OnDie(true);
     }
+    // The quest targets are reset and refreshed 0.1 s later here once quests exist.
     if (EnemyAi* ai = enemyAi.Get()) ai->OnDie();
 }
 

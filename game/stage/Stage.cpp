@@ -10,6 +10,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/stage/StageGroup.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UIPlay.h"
 
 #include <cmath>
 
@@ -46,10 +47,13 @@ void Stage::Init() {
         g->gameObject()->SetActive(true);
         g->Init();
     }
+    // Buildings, the radar fog's shader control and the saved drops and drop boxes are
+    // restored here once those kinds exist.
 
     TimeManager::instance()->SetStartPlayTime();
     if (engine::NavMeshGraph* g = navGraph.Get()) g->Scan();
     StartCoroutine(FirstUpgradeCheck());
+    // The in-play rewarded offers start here once the ads exist.
 }
 
 engine::Routine Stage::FirstUpgradeCheck() {
@@ -124,6 +128,31 @@ engine::Routine Stage::RevivalRoutine() {
     if (CameraController* cam = CameraController::instance()) cam->SetCameraType(CameraType::Stop);
     co_await engine::WaitGameTime{0.5f};
     if (player) player->SetPlayerInfoUI();
+}
+
+void Stage::OnClear() {
+    StageManager* sm = StageManager::instance();
+    sm->stageClear = true;
+    const bool hasNext = sm->currentStageNo + 1 <= sm->GetStageCount();
+    if (hasNext) {
+        UserDataManager* ud = UserDataManager::instance();
+        ud->SaveStage(sm->currentStageNo + 1);
+        ud->LoadStageData();
+    }
+    // After the last stage nothing is saved or reset. The revival popup is closed here once
+    // it exists.
+    if (Player* p = player.Get()) p->OnStageClear();
+    StartCoroutine(ClearRoutine(hasNext));
+}
+
+engine::Routine Stage::ClearRoutine(bool hasNextStage) {
+    co_await engine::WaitGameTime{1.f};
+    // Without a next stage the global bar hides; otherwise the quest panel closes and the
+    // global bar resets, once those screens exist.
+    if (hasNextStage)
+        if (UIPlay* play = UIPlay::instance()) play->InitUI();
+    co_await engine::WaitGameTime{1.f};
+    // The stage-clear screen opens here once it exists.
 }
 
 int Stage::ComparerDistance(const engine::Transform* left, const engine::Transform* right, const engine::Vec3& target) {

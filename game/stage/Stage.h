@@ -38,6 +38,8 @@ public:
     void OnRadarUpgrade();
     void PlayerDieShowRevivalPopup();
     void PlayerRevival();
+    // The last quest's reward was taken: the stage is cleared once.
+    void OnClear();
 
     Player* GetPlayer() const { return player.Get(); }
     std::vector<engine::Ref<Enemy>>& EnemyList() { return enemyList; }
@@ -55,6 +57,7 @@ private:
     engine::Routine FirstUpgradeCheck();
     engine::Routine RevivalPopupRoutine();
     engine::Routine RevivalRoutine();
+    engine::Routine ClearRoutine(bool hasNextStage);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/data/TableDataManager.h"
 #include "game/enemy/Enemy.h"
@@ -18,15 +20,27 @@ void StageEnemy::Awake() {
 }
 
 void StageEnemy::Init() {
-    if (enemyInfo.enemy.empty() || enemyInfo.level <= 0) return;
+    if (enemyInfo.level <= 0) return;  // a marker switched off by its level
+    if (enemyInfo.enemy.empty()) {
+        engine::Log::Info("StageEnemy enemy null !!! : {}", gameObject()->name());
+        return;
+    }
     engine::InstantiateOptions o;
     o.parent = transform()->parent();
     o.position = transform()->position();
     o.rotation = transform()->rotation();
     engine::GameObject* go = engine::Instantiate(enemyInfo.enemy, o);
-    if (!go) return;
+    if (!go) {
+        engine::Log::Info("StageEnemy enemy template not found !!! : {} ({})", gameObject()->name(), enemyInfo.enemy.path);
+        return;
+    }
     Enemy* enemy = go->GetComponent<Enemy>();
-    if (!enemy) return;
+    if (!enemy) {
+        // A model without its Enemy would stand in the stage as an unkillable prop.
+        engine::Log::Info("StageEnemy Enemy null !!! : {} ({})", gameObject()->name(), enemyInfo.enemy.path);
+        engine::Destroy(go);
+        return;
+    }
     if (enemyInfo.enemyType == EnemyType::Tank) SetAbilityInfo();
     enemy->Init(enemyInfo);
     spawned.Reset(enemy);

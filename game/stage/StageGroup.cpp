@@ -12,8 +12,9 @@ int RadarLevel() { return UserDataManager::instance()->GetRadarData().level; }
 
 void StageGroup::Init() {
     if (groupNo < RadarLevel() + 1 && groupWall) groupWall->SetActive(false);
-    // Spawn points in kind order; boxes, vehicles, prisons and bosses follow the enemies
-    // once those kinds exist.
+    // Spawn points in kind order; supply boxes, vehicles, prisons and bosses follow the
+    // enemies, and the group's repair buildings register with the stage, once those kinds
+    // exist.
     for (StageEnemy* e : gameObject()->GetComponentsInChildren<StageEnemy>()) e->Init();
 }
 

@@ -1,6 +1,7 @@
 #include "game/stage/StageWall.h"
 
 #include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameManager.h"
 #include "engine/ui/Joystick.h"
@@ -9,7 +10,8 @@
 namespace game {
 
 void StageWall::OnCollisionEnter(const engine::Collision& collision) {
-    engine::GameObject* other = collision.gameObject;
+    // The tank is the body that touched the wall, whichever of its colliders it was.
+    engine::GameObject* other = collision.rigidbody ? collision.rigidbody->gameObject() : collision.gameObject;
     if (other && other->CompareTag("Player")) SendBack(other);
 }
 

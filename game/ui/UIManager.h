@@ -1,6 +1,7 @@
 #pragma once
 // Root of the user interface: holds the screen layers and the UI canvas and camera that
-// world-to-UI placement uses. Screens that do not exist yet are not listed here.
+// world-to-UI placement uses, and switches between the lobby and the play screens. Screens
+// that do not exist yet (lobby, global bar, tutorial layer, popup manager) are not listed.
 #include "engine/scene/Reflect.h"
 #include "game/core/SceneSingleton.h"
 
@@ -37,6 +38,18 @@ public:
     engine::ui::Canvas* CanvasOverlay() const { return canvasOverlay.Get(); }
     bool IsUIOn() const { return isUIOn; }
     bool IsChOn() const { return isChOn; }
+
+    // Hides the start-up loading cover (the popup manager's part, once it exists).
+    void LoadInit();
+    // Before every stage load: the play HUD is prepared and hidden.
+    void InitUI();
+    // Lobby to play: the HUD shows.
+    void StartPlay();
+    void ShowInitLoading(bool enable);
+    void ShowLoading(bool enable);
+    // The reference resolution of the main canvas's scaler (1080 x 1920 without one).
+    engine::Vec2 GetResoltuion() const;
+    void OnTutorial() {}
 };
 
 }  // namespace game
