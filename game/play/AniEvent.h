@@ -12,14 +12,13 @@ namespace game {
 class Player;
 class Enemy;
 class EnemyBoss;
-class PlayerDrone;
 
 class AniEvent : public engine::Component, public engine::AnimationEventTarget {
 public:
     engine::Ref<Player> player;
     engine::Ref<Enemy> enemy;
     engine::Ref<EnemyBoss> enemyBoss;
-    engine::Ref<PlayerDrone> playerDrone;
+    // The drone, the fourth owner a relay may have, is not part of the game yet.
 
     AniEvent();
     static void Reflect(engine::Fields<AniEvent>&) {}
@@ -27,7 +26,6 @@ public:
     void SetPlayerTank(Player* p);
     void SetEnemyTank(Enemy* e);
     void SetEnemyBoss(EnemyBoss* b);
-    void SetPlayerDrone(PlayerDrone* d);
 
     void EndEvent(TankAniType type);
     void FireEndEvent(int index);

@@ -163,6 +163,7 @@ private:
     float Soldier(SoldierAbilityType t) const;
     void CheckRecovery(float dt);
     void ReleaseEnemyTargets();
+    void PlaceHpBar(UIPlayerInfo& bar);
     engine::Routine SetUpRoutine();
     engine::Routine FaceResetRoutine();
 };

@@ -17,7 +17,7 @@ public:
     static void Reflect(engine::Fields<TankTargetArrow>&) {}
 
     void OnEnable() override;
-    void LateUpdate() override;
+    // Turning toward the stage's market comes with the buildings.
     void ShowArrow(bool show);
 };
 

@@ -1,0 +1,52 @@
+#include "game/play/AniEvent.h"
+
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyBoss.h"
+#include "game/play/Player.h"
+#include "game/play/TankTurret.h"
+
+namespace game {
+
+// Handlers are known from construction, so the content check sees them on a copy that was
+// never activated.
+AniEvent::AniEvent() {
+    RegisterEvent<TankAniType>("EndEvent", [this](TankAniType t) { EndEvent(t); });
+    RegisterEvent("FireEndEvent", [this](int i) { FireEndEvent(i); });
+    RegisterEvent<TankAniType>("SkillEndEvent", [this](TankAniType t) { SkillEndEvent(t); });
+    RegisterEvent<BossAniType>("BossEndEvent", [this](BossAniType t) { BossEndEvent(t); });
+}
+
+void AniEvent::SetPlayerTank(Player* p) { player.Reset(p); }
+void AniEvent::SetEnemyTank(Enemy* e) { enemy.Reset(e); }
+void AniEvent::SetEnemyBoss(EnemyBoss* b) { enemyBoss.Reset(b); }
+
+void AniEvent::EndEvent(TankAniType type) {
+    if (Player* p = player.Get()) {
+        if (type == TankAniType::Fire)
+            if (TankTurret* t = p->tankTurret.Get()) t->CreateBullet();
+        return;
+    }
+    if (Enemy* e = enemy.Get()) {
+        if (type == TankAniType::Fire)
+            if (TankTurret* t = e->GetTankTurret()) t->CreateBullet();
+        return;
+    }
+    // A boss's shot goes through its weapon, which comes with the bosses.
+}
+
+void AniEvent::FireEndEvent(int index) {
+    if (Player* p = player.Get()) {
+        if (TankTurret* t = p->tankTurret.Get()) t->CreateBullet_Player(index);
+        return;
+    }
+    if (Enemy* e = enemy.Get()) {
+        if (TankTurret* t = e->GetTankTurret()) t->CreateBullet_Enemy(index);
+    }
+}
+
+// Skill areas and the appear, death and shake moments belong to the bosses' weapons and
+// routines, which come with the bosses.
+void AniEvent::SkillEndEvent(TankAniType) {}
+void AniEvent::BossEndEvent(BossAniType) {}
+
+}  // namespace game
