@@ -33,7 +33,6 @@ std::function<void(Button&)>& Button::onAnyClick() {
 void Button::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
     restScale_ = transform()->localScale();
-    lastInteractable_ = IsInteractable();
     ApplyVisual();
 }
 
@@ -70,18 +69,17 @@ void Button::Click() {
 }
 
 void Button::ApplyVisual() {
+    // Remember what is shown, so that Update notices the next change of a canvas group
+    // whichever way the look was last set.
+    lastInteractable_ = IsInteractable();
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    g->tint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
+    g->tint = !lastInteractable_ ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
 void Button::Update() {
     // Canvas groups above may lock or unlock the button at any time.
-    bool now = IsInteractable();
-    if (now != lastInteractable_) {
-        lastInteractable_ = now;
-        ApplyVisual();
-    }
+    if (IsInteractable() != lastInteractable_) ApplyVisual();
 }
 
 void Button::OnDisable() {

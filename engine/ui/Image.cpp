@@ -14,6 +14,8 @@ void Image::Reflect(Fields<Image>& f) {
         if (!path.empty() && !img.sprite_) ctx.Error("sprite \"" + path + "\" not found");
     });
     f("type", &Image::type);
+    // A component entry's "type" key names the component, so templates set the kind here.
+    f("imageType", &Image::type);
     f("fillMethod", &Image::fillMethod);
     f("fillOrigin", &Image::fillOrigin);
     f("fillAmount", &Image::fillAmount);

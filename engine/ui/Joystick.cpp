@@ -123,9 +123,13 @@ void Joystick::BaseRelease() {
     if (touchUpCallback) touchUpCallback();
 }
 
-void Joystick::OnPointerDown(PointerEventData& e) {
+void Joystick::TakePointer(const PointerEventData& e) {
     pointerId_ = e.pointerId;
     stickActive_ = false;
+}
+
+void Joystick::OnPointerDown(PointerEventData& e) {
+    TakePointer(e);
     BasePress(e);
 }
 
@@ -178,7 +182,9 @@ void Joystick::Update() {
         if (!stickActive_) return;
         if (hooks.allowDrag && !hooks.allowDrag()) return;
         RectTransform* bg = background.Get();
+        feedingFromStick_ = true;
         ApplyInput(v, bg ? bg->sizeDelta * 0.5f : Vec2(0));
+        feedingFromStick_ = false;
     } else if (stickActive_) {
         StickRelease();
     }
@@ -193,7 +199,7 @@ void DynamicJoystick::Start() {
 }
 
 void DynamicJoystick::OnPointerDown(PointerEventData& e) {
-    pointerId_ = e.pointerId;
+    TakePointer(e);
     MoveBaseTo(e.position);
     ShowBase(true);
     BasePress(e);
@@ -207,7 +213,7 @@ void DynamicJoystick::OnPointerUp(PointerEventData& e) {
 }
 
 void DynamicJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius) {
-    if (magnitude > moveThreshold)
+    if (magnitude > moveThreshold && !fedByStick())
         if (RectTransform* bg = background.Get()) bg->SetAnchoredPosition(bg->anchoredPosition + normalised * (magnitude - moveThreshold) * radius);
     Joystick::HandleInput(magnitude, normalised, radius);
 }
@@ -230,7 +236,7 @@ void FloatingJoystick::Start() {
 }
 
 void FloatingJoystick::OnPointerDown(PointerEventData& e) {
-    pointerId_ = e.pointerId;
+    TakePointer(e);
     MoveBaseTo(e.position);
     ShowBase(true);
     BasePress(e);
@@ -255,7 +261,7 @@ void FloatingJoystick::StickRelease() {
 // --------------------------------------------------------------------------- fixed
 
 void FixedJoystick::OnPointerDown(PointerEventData& e) {
-    pointerId_ = e.pointerId;
+    TakePointer(e);
     BasePress(e);
 }
 
@@ -283,7 +289,7 @@ void VariableJoystick::Start() {
 }
 
 void VariableJoystick::OnPointerDown(PointerEventData& e) {
-    pointerId_ = e.pointerId;
+    TakePointer(e);
     if (hooks.allowVariablePress && !hooks.allowVariablePress()) return;
     if (joystickType != JoystickType::Fixed) {
         MoveBaseTo(e.position);
@@ -302,7 +308,7 @@ void VariableJoystick::OnPointerUp(PointerEventData& e) {
 }
 
 void VariableJoystick::HandleInput(float magnitude, Vec2 normalised, Vec2 radius) {
-    if (joystickType == JoystickType::Dynamic && magnitude > moveThreshold)
+    if (joystickType == JoystickType::Dynamic && magnitude > moveThreshold && !fedByStick())
         if (RectTransform* bg = background.Get()) bg->SetAnchoredPosition(bg->anchoredPosition + normalised * (magnitude - moveThreshold) * radius);
     Joystick::HandleInput(magnitude, normalised, radius);
 }
@@ -314,11 +320,9 @@ void VariableJoystick::StickPress() {
     Joystick::StickPress();
 }
 
-}  // namespace engine::ui
-
-namespace engine::ui {
 void VariableJoystick::StickRelease() {
     if (joystickType != JoystickType::Fixed) ShowBase(false);
     Joystick::StickRelease();
 }
+
 }  // namespace engine::ui

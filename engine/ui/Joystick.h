@@ -108,6 +108,11 @@ protected:
     // Keyboard/gamepad press and release; kinds may show or hide the base.
     virtual void StickPress();
     virtual void StickRelease();
+    // A finger takes over from the keys: it owns the input until it lifts.
+    void TakePointer(const PointerEventData& e);
+    // True while the keys or the gamepad feed the input: the base stays where it is (it
+    // follows fingers, and a held key would otherwise walk it off the screen).
+    bool fedByStick() const { return feedingFromStick_; }
 
     std::optional<int> pointerId_;
 
@@ -115,6 +120,7 @@ private:
     float SnapFloat(float value, AxisOptions snapAxis) const;
     void CheckCanvas();
     bool stickActive_ = false;
+    bool feedingFromStick_ = false;
 };
 
 // Base appears where the finger lands and follows it beyond moveThreshold; hidden again

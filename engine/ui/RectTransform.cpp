@@ -33,9 +33,16 @@ void RectTransform::SetStretch() {
     Refresh();
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    Vec2 span = parentRect_.size();
-    return parentRect_.min() + span * (anchorMin + (anchorMax - anchorMin) * pivot);
+Rect RectTransform::parentRect() const {
+    if (const Transform* p = transform()->parent())
+        if (auto* prt = p->gameObject()->GetComponent<RectTransform>()) return prt->rect();
+    return parentRect_;
+}
+
+Vec2 RectTransform::AnchorReference() const { return AnchorReferenceIn(parentRect()); }
+
+Vec2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
+    return parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
 void RectTransform::Awake() {
@@ -49,7 +56,7 @@ void RectTransform::Apply(const Rect& parent) {
     if (placedBeforeLayout_) {
         placedBeforeLayout_ = false;
         parentRect_ = parent;
-        anchoredPosition = Vec2(lp.x, lp.y) - AnchorReference();
+        anchoredPosition = Vec2(lp.x, lp.y) - AnchorReferenceIn(parent);
     }
     // Someone moved the Transform since the last layout: keep that move.
     if (hasWritten_ && (lp.x != written_.x || lp.y != written_.y)) anchoredPosition += Vec2(lp.x, lp.y) - written_;
@@ -57,10 +64,11 @@ void RectTransform::Apply(const Rect& parent) {
     Vec2 span = parent.size() * (anchorMax - anchorMin);
     Vec2 size = span + sizeDelta;
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    Vec2 pos = AnchorReference() + anchoredPosition;
+    Vec2 pos = AnchorReferenceIn(parent) + anchoredPosition;
     if (pos.x != lp.x || pos.y != lp.y) t->SetLocalPosition({pos.x, pos.y, lp.z});
     written_ = pos;
     hasWritten_ = true;
+    rectKnown_ = true;
 }
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {

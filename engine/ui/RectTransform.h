@@ -24,6 +24,8 @@ public:
 
     // Local rectangle relative to the pivot (from the last layout or setter).
     const Rect& rect() const { return rect_; }
+    // False until the first layout pass (or setter) gave this node its rectangle.
+    bool laidOut() const { return rectKnown_; }
     Vec2 size() const { return rect_.size(); }
 
     // Setters apply at once against the parent rectangle of the last layout, so code that
@@ -43,16 +45,20 @@ public:
     bool ScreenPointToLocal(Vec2 screen, Vec2& local) const;
     // Where anchoredPosition (0,0) puts the pivot, in the parent's local space.
     Vec2 AnchorReference() const;
-    const Rect& parentRect() const { return parentRect_; }
+    // The parent's rectangle: the parent RectTransform's current one when there is a
+    // parent RectTransform (so nodes the layout skipped while hidden still place
+    // correctly), else the one the last layout passed down.
+    Rect parentRect() const;
 
     // Layout: computes the rectangle inside `parentRect` (the parent's local rectangle)
     // and writes the local position.
     void Apply(const Rect& parentRect);
-    void Refresh() { Apply(parentRect_); }
+    void Refresh() { Apply(parentRect()); }
     // Root canvases are sized by the screen, not by a parent.
     void SetRootRect(Vec2 size) {
         rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
         sizeDelta = size;
+        rectKnown_ = true;
     }
 
     // A node placed through its Transform before its first layout (Instantiate at a
@@ -60,10 +66,12 @@ public:
     void Awake() override;
 
 private:
+    Vec2 AnchorReferenceIn(const Rect& parent) const;
     Rect rect_{-50, -50, 100, 100};
     Rect parentRect_{0, 0, 0, 0};
     Vec2 written_{0, 0};
     bool hasWritten_ = false;
+    bool rectKnown_ = false;
     bool placedBeforeLayout_ = false;
 };
 

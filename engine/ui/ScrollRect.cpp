@@ -122,7 +122,10 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.Get();
-    if (!c) return;
+    RectTransform* v = View();
+    // Components update before the frame's layout: a list opened this frame has no real
+    // rectangles yet, and clamping against them would shift it.
+    if (!c || !v || !c->laidOut() || !v->laidOut()) return;
     float dt = Time::unscaledDeltaTime();
     if (dt <= 0) return;
     Vec2 pos = c->anchoredPosition;

@@ -370,7 +370,12 @@ void DrawText(ImDrawList* dl, const DrawItem& it, const Text& t, Vec2 screen) {
             const char* brk = nl;
             if (wrapW > 0) {
                 brk = f->CalcWordWrapPositionA(scale, p, nl, wrapW);
-                if (brk == p && p < nl) brk = p + 1;  // a single glyph wider than the box
+                if (brk == p && p < nl) {
+                    // A single glyph wider than the box: take it whole (UTF-8: the
+                    // localized texts are Korean, three bytes a letter).
+                    brk = p + 1;
+                    while (brk < nl && (static_cast<unsigned char>(*brk) & 0xC0) == 0x80) ++brk;
+                }
             }
             float w = f->CalcTextSizeA(px, FLT_MAX, 0, p, brk).x;
             lines.push_back({p, brk, w});
