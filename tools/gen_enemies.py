@@ -336,8 +336,13 @@ def text(value, size, color="#ffffff", align="MiddleCenter"):
             "wrap": False, "outline": True, "outlineColor": "#1b1b1f", "outlineWidth": 4}
 
 
-def image(color):
-    return {"type": "Image", "color": color, "raycastTarget": False}
+def image(color, sprite=None, sliced=False):
+    img = {"type": "Image", "color": color, "raycastTarget": False}
+    if sprite:
+        img["sprite"] = sprite
+    if sliced:
+        img["type"] = "Sliced"
+    return img
 
 
 # The owner puts the widget 620 (tank), 590 (tower) or 530 (robot) units below the enemy's
@@ -350,21 +355,23 @@ SLOTS = 2
 def enemy_info():
     slots = []
     for i in range(SLOTS):
-        slots.append(rect(f"Slot_{i}", [i * 120 - (SLOTS - 1) * 60, 0], [112, 46], components=[image("#1b1b1fb0")],
-                          active=False, children=[
-                              rect("Icon", [-32, 0], [38, 38], components=[image("#ffd23a")]),
-                              rect("Amount", [18, 0], [64, 44], components=[text("0", 30, align="MiddleLeft")]),
+        slots.append(rect(f"Slot_{i}", [i * 124 - (SLOTS - 1) * 62, 0], [116, 50],
+                          components=[image("#ffffffe0", "Sprites/UI/Panel", sliced=True)], active=False, children=[
+                              rect("Icon", [-30, 0], [40, 40], components=[image("#ffffff")]),
+                              rect("Amount", [20, 0], [64, 44], components=[text("0", 30, align="MiddleLeft")]),
                           ]))
-    fill = rect("Fill", [0, 0], [0, 0], anchor=[[0, 0], [1, 1]], components=[image("#e8433a")])
-    bar = rect("HpBar", [20, 0], [200, 26], components=[image("#1b1b1f"), {
+    fill = rect("Fill", [0, 0], [0, 0], anchor=[[0, 0], [1, 1]],
+                components=[image("#ffffff", "Prefab/Enemy/Sprites/Bar_Fill_Enemy", sliced=True)])
+    bar = rect("HpBar", [24, 0], [220, 38], components=[image("#ffffff", "Sprites/UI/Bar_Bg", sliced=True), {
         "type": "Slider", "interactable": False, "minValue": 0, "maxValue": 1, "fillRect": "Info/HpBar/FillArea/Fill"}],
-        children=[rect("FillArea", [0, 0], [-6, -6], anchor=[[0, 0], [1, 1]], children=[fill])])
-    level = rect("Level", [-112, 0], [52, 52], components=[image("#f2c230")], children=[
-        rect("LvText", [0, 0], [52, 52], components=[text("1", 34, color="#1b1b1f")])])
-    info = rect("Info", [0, INFO_HEIGHT], [300, 160], children=[
+        children=[rect("FillArea", [0, 0], [-4, -4], anchor=[[0, 0], [1, 1]], children=[fill])])
+    level = rect("Level", [-118, 0], [60, 60], components=[image("#1b1b1f", "Sprites/UI/Circle")], children=[
+        rect("Disc", [0, 0], [50, 50], components=[image("#f2c230", "Sprites/UI/Circle")]),
+        rect("LvText", [0, 0], [56, 56], components=[text("1", 34, color="#1b1b1f")])])
+    info = rect("Info", [0, INFO_HEIGHT], [320, 170], children=[
         bar, level,
-        rect("DropItem", [0, 48], [260, 50], active=False, children=slots),
-        rect("RespawnTime", [0, 0], [280, 60], active=False, components=[text("0 sec", 38, color="#ffe27a")]),
+        rect("DropItem", [0, 54], [260, 54], active=False, children=slots),
+        rect("RespawnTime", [0, 0], [280, 60], active=False, components=[text("0 sec", 40, color="#ffe27a")]),
     ])
     return {
         "_comment": "Floating enemy widget, written by tools/gen_enemies.py: level badge, health bar, drop preview, countdown.",

@@ -1,0 +1,142 @@
+// The stage as a whole: areas opening with the radar level, the wall that sends the tank
+// back to the start, and stage content that is broken in the ways content breaks.
+#include "WorldFixture.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Joystick.h"
+#include "game/camera/CameraController.h"
+#include "game/enemy/Enemy.h"
+#include "game/play/Player.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageGroup.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/UIPlay.h"
+
+namespace worldtest {
+namespace {
+
+using engine::Vec3;
+
+// Spawn points per area of stage 1 (tools/gen_stage.py).
+constexpr int kMarkersPerGroup[] = {4, 5, 5, 6};
+
+class StageTest : public WorldTest {
+protected:
+    int ExpectedEnemies(int radar) const {
+        int n = 0;
+        for (int g = 1; g <= 4; ++g)
+            if (g <= radar + 1) n += kMarkersPerGroup[g - 1];
+        return n;
+    }
+    void ExpectGroups(int radar) {
+        for (int g = 1; g <= 4; ++g) {
+            game::StageGroup* group = Group(g);
+            ASSERT_NE(group, nullptr) << g;
+            const bool open = g <= radar + 1;
+            EXPECT_EQ(group->gameObject()->activeSelf(), open) << "group " << g << " at radar " << radar;
+            if (open) EXPECT_EQ(group->groupWall->activeSelf(), g >= radar + 1) << "wall of group " << g << " at radar " << radar;
+        }
+    }
+};
+
+TEST_F(StageTest, GroupsOpenByRadarLevelWithTheirWallsUntilTheRadarPassesThem) {
+    EXPECT_EQ(stage()->stageGroups.size(), 4u) << "closed groups are listed too";
+    for (int radar : {0, 1, 3}) {
+        SCOPED_TRACE(radar);
+        if (radar != 0) ReloadWithRadar(radar);
+        ExpectGroups(radar);
+        EXPECT_EQ(static_cast<int>(stage()->enemyList.size()), ExpectedEnemies(radar));
+    }
+}
+
+TEST_F(StageTest, RadarUpgradeOpensTheNextGroupAndLowersTheWallsBehind) {
+    ReloadWithRadar(1);
+    game::UserDataManager::instance()->radarData.level = 2;
+    stage()->OnRadarUpgrade();
+    ExpectGroups(2);
+    EXPECT_EQ(static_cast<int>(stage()->enemyList.size()), ExpectedEnemies(2)) << "only the new group spawned";
+}
+
+TEST_F(StageTest, DrivingIntoTheWallSendsTheTankToTheStartAndHidesTheStickForASecond) {
+    game::Player* p = player();
+    ASSERT_NE(p, nullptr);
+    engine::GameObject* wall = Group(1)->groupWall.Get();
+    ASSERT_TRUE(wall && wall->activeInHierarchy());
+    // Just short of the wall, in the cleared middle of the stage.
+    const Vec3 w = wall->transform()->position();
+    p->transform()->SetPosition(Vec3(0, 0, w.z - 3.f));
+    engine::ui::Joystick* stick = game::UIPlay::instance()->Joystick();
+    ASSERT_NE(stick, nullptr);
+
+    engine::Input::InjectGamepadStick({0, 1});
+    const bool sentBack = RunUntil([&] { return glm::length(p->transform()->localPosition()) < 0.01f; }, 4);
+    engine::Input::InjectGamepadStick({0, 0});
+    ASSERT_TRUE(sentBack) << "the tank never reached the start point; it stands at z=" << p->transform()->position().z;
+    EXPECT_FALSE(stick->gameObject()->activeSelf()) << "the stick hides at once";
+    Run(0.8f);
+    EXPECT_FALSE(stick->gameObject()->activeSelf());
+    Run(0.4f);
+    EXPECT_TRUE(stick->gameObject()->activeSelf()) << "and comes back after a second";
+}
+
+// A stage without a player or a navigation graph, whose spawn points are broken in every
+// way: each is logged and skipped; the good one still spawns, and the game runs on.
+TEST_F(StageTest, BrokenStageContentIsLoggedAndSkipped) {
+    auto marker = [](const char* name, const char* tpl, const char* kind, int level) {
+        engine::Json info = {{"enemyType", kind}, {"level", level}, {"abilityInfo", {{"maxHp", 30}, {"fireSpeed", 2}}}};
+        if (tpl) info["enemy"] = tpl;
+        return engine::Json{{"name", name}, {"position", {0, 0, 6}}, {"components", {{{"type", "StageEnemy"}, {"enemyInfo", info}}}}};
+    };
+    engine::Json group = {{"name", "Group_1"}, {"components", {{{"type", "StageGroup"}, {"groupNo", 1}}}},
+                          {"children",
+                           {marker("NoTemplate", nullptr, "Tank", 1), marker("Missing", "Prefab/Enemy/NoSuchEnemy", "Tank", 1),
+                            marker("NotAnEnemy", "Prefab/Demo/SampleTank", "Robot", 1),
+                            marker("Switched off", "Prefab/Enemy/EnemyRobot", "Robot", 0),
+                            marker("Good", "Prefab/Enemy/EnemyRobot", "Robot", 1)}}};
+    auto tpl = engine::Template::FromJson("BrokenStage", {{"name", "BrokenStage"}, {"components", {{{"type", "Stage"}}}},
+                                                          {"children", {group}}});
+
+    game::StageManager* sm = game::StageManager::instance();
+    engine::Destroy(stage()->gameObject());
+    Run(0.1f);
+    engine::LogCapture log;
+    engine::GameObject* root = engine::Instantiate(tpl);
+    ASSERT_NE(root, nullptr);
+    auto* broken = root->GetComponent<game::Stage>();
+    sm->currentStage.Reset(broken);
+    broken->Init();
+
+    EXPECT_TRUE(log.Contains("navigation graph null !!!"));
+    EXPECT_TRUE(log.Contains("player null !!!"));
+    EXPECT_TRUE(log.Contains("StageEnemy enemy null !!! : NoTemplate"));
+    EXPECT_TRUE(log.Contains("NoSuchEnemy"));
+    EXPECT_TRUE(log.Contains("StageEnemy Enemy null !!! : NotAnEnemy"));
+    ASSERT_EQ(broken->enemyList.size(), 1u);
+    EXPECT_EQ(broken->enemyList[0]->enemyInfo.enemyType, game::EnemyType::Robot);
+
+    Run(3.f);
+    EXPECT_EQ(game_->scene().Find("SampleTank"), nullptr) << "a model without its Enemy does not stay in the stage";
+    EXPECT_EQ(broken->GetPlayer(), nullptr);
+    EXPECT_FALSE(broken->IsCargoFull());
+    EXPECT_FALSE(game_->failed());
+}
+
+TEST_F(StageTest, LoadStageClampsTheNumberToTheList) {
+    game::StageManager* sm = game::StageManager::instance();
+    const int count = sm->GetStageCount();
+    ASSERT_GE(count, 1);
+    struct Case { int asked, built; };
+    for (Case c : {Case{0, 1}, {-3, 1}, {1, 1}, {count + 5, count}}) {
+        sm->LoadStage(c.asked);
+        EXPECT_EQ(sm->currentStageNo, c.built) << c.asked;
+        EXPECT_EQ(sm->CurrentStage(), nullptr) << "the old stage goes at once, the new one 0.2 s later";
+        ASSERT_TRUE(RunUntil([&] { return sm->CurrentStage() != nullptr; }, 1)) << c.asked;
+    }
+}
+
+}  // namespace
+}  // namespace worldtest

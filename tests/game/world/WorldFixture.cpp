@@ -1,0 +1,134 @@
+#include "WorldFixture.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
+#include "game/camera/CameraController.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingManager.h"
+#include "game/core/ResourcesManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/UIMessageProcess.h"
+#include "game/data/CSVReader.h"
+#include "game/enemy/Enemy.h"
+#include "game/play/GamePlayManager.h"
+#include "game/play/Player.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageGroup.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/UIManager.h"
+
+#include <cstdlib>
+
+namespace worldtest {
+
+TempFolder::TempFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tankyard-world-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    path_ = made ? made : "";
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+// The managers live as long as their scene; a finished game leaves them unable to come back
+// (quitting forbids creation), so each test starts them afresh.
+void ResetManagers() {
+    game::GameManager::ResetForTests();
+    game::LoadingManager::ResetForTests();
+    game::ResourcesManager::ResetForTests();
+    game::UIMessageProcess::ResetForTests();
+    game::UserDataManager::ResetForTests();
+    game::TimeManager::ResetForTests();
+    game::StageManager::ResetForTests();
+    game::GamePlayManager::ResetForTests();
+    game::CameraController::ResetForTests();
+    game::UIManager::ResetForTests();
+    game::CSVReader::ResetForTests();
+}
+}  // namespace
+
+void WorldTest::SetUp() {
+    ResetManagers();
+    engine::Physics::ResetLayerCollisions();
+    data_ = std::make_unique<TempFolder>();
+    app::HostOptions o;
+    o.headless = true;
+    const char* assets = std::getenv("TANK_ASSETS");
+    o.assetsDir = assets ? assets : TANK_ASSETS_DIR;
+    o.dataDir = data_->path();
+    o.seed = 7;
+    o.scene = "game";
+    game_ = std::make_unique<app::GameApp>(o);
+    ASSERT_TRUE(game_->Boot());
+    ASSERT_TRUE(RunUntil([] { return game::GamePlayManager::IsInstance() && game::GamePlayManager::instance()->startPlay; }, 10))
+        << "play did not start";
+    ASSERT_NE(stage(), nullptr);
+}
+
+void WorldTest::TearDown() {
+    game_.reset();
+    ResetManagers();
+    engine::Template::ClearCache();
+    engine::PreferenceStore::CloseDefault();
+    engine::Platform::ResetDataDir();
+    data_.reset();
+}
+
+void WorldTest::Run(float seconds) {
+    int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < std::max(frames, 1); ++i) game_->Frame(kFrame);
+}
+
+void WorldTest::ReloadWithRadar(int level) {
+    game::UserDataManager* ud = game::UserDataManager::instance();
+    ud->radarData.level = level;
+    ud->SaveRadarData();
+    game::GamePlayManager* gm = game::GamePlayManager::instance();
+    int started = gm->startPlayCount;
+    gm->LoadStage();
+    ASSERT_TRUE(RunUntil([&] { return gm->startPlayCount > started && stage(); }, 5)) << "the stage was not rebuilt";
+    Run(0.6f);
+}
+
+game::Stage* WorldTest::stage() const {
+    return game::StageManager::IsInstance() ? game::StageManager::instance()->CurrentStage() : nullptr;
+}
+
+game::Player* WorldTest::player() const {
+    game::Stage* s = stage();
+    return s ? s->GetPlayer() : nullptr;
+}
+
+std::vector<game::Enemy*> WorldTest::Enemies(int enemyType) const {
+    std::vector<game::Enemy*> out;
+    if (game::Stage* s = stage())
+        for (auto& r : s->enemyList)
+            if (game::Enemy* e = r.Get(); e && static_cast<int>(e->enemyInfo.enemyType) == enemyType) out.push_back(e);
+    return out;
+}
+
+game::StageGroup* WorldTest::Group(int groupNo) const {
+    if (game::Stage* s = stage())
+        for (auto& r : s->stageGroups)
+            if (game::StageGroup* g = r.Get(); g && g->groupNo == groupNo) return g;
+    return nullptr;
+}
+
+void WorldTest::SidelinePlayer() {
+    if (game::Player* p = player()) p->gameObject()->SetActive(false);
+    if (game::Stage* s = stage())
+        for (auto& r : s->enemyList)
+            if (game::Enemy* e = r.Get()) e->SetTargetPlayer(false);
+}
+
+float GroundDistance(const engine::Vec3& a, const engine::Vec3& b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); }
+
+}  // namespace worldtest
