@@ -5,8 +5,12 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -24,8 +28,10 @@ struct ContourDel { void operator()(rcContourSet* p) const { rcFreeContourSet(p)
 struct PolyDel { void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); } };
 struct DetailDel { void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); } };
 
+struct TileDataDel { void operator()(unsigned char* p) const { dtFree(p); } };
+
 struct TileOut {
-    unsigned char* data = nullptr;
+    std::unique_ptr<unsigned char, TileDataDel> data;  // until the mesh takes it over
     int size = 0;
     int polygons = 0;
 };
@@ -142,12 +148,17 @@ bool BuildTile(rcContext& ctx, const NavGeometry& g, const std::vector<unsigned 
         error = "could not build the polygons";
         return false;
     }
-    std::unique_ptr<rcPolyMeshDetail, DetailDel> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
-        error = "could not build the height detail";
-        return false;
-    }
     if (pmesh->npolys == 0) return true;
+    // Without height sampling the polygons themselves are the surface: Detour triangulates
+    // them. (The library's detail pass also crashes when asked for no samples.)
+    std::unique_ptr<rcPolyMeshDetail, DetailDel> dmesh;
+    if (cfg.detailSampleDist > 0) {
+        dmesh.reset(rcAllocPolyMeshDetail());
+        if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
+            error = "could not build the height detail";
+            return false;
+        }
+    }
     if (pmesh->nverts >= 0xffff) {
         error = "too many vertices for one mesh; bake in tiles (tileSize)";
         return false;
@@ -162,11 +173,13 @@ bool BuildTile(rcContext& ctx, const NavGeometry& g, const std::vector<unsigned 
     p.polyFlags = pmesh->flags;
     p.polyCount = pmesh->npolys;
     p.nvp = pmesh->nvp;
-    p.detailMeshes = dmesh->meshes;
-    p.detailVerts = dmesh->verts;
-    p.detailVertsCount = dmesh->nverts;
-    p.detailTris = dmesh->tris;
-    p.detailTriCount = dmesh->ntris;
+    if (dmesh) {
+        p.detailMeshes = dmesh->meshes;
+        p.detailVerts = dmesh->verts;
+        p.detailVertsCount = dmesh->nverts;
+        p.detailTris = dmesh->tris;
+        p.detailTriCount = dmesh->ntris;
+    }
     p.walkableHeight = s.agentHeight;
     p.walkableRadius = s.agentRadius;
     p.walkableClimb = s.agentMaxClimb;
@@ -177,12 +190,51 @@ bool BuildTile(rcContext& ctx, const NavGeometry& g, const std::vector<unsigned 
     p.cs = cfg.cs;
     p.ch = cfg.ch;
     p.buildBvTree = true;
-    if (!dtCreateNavMeshData(&p, &out.data, &out.size)) {
+    unsigned char* data = nullptr;
+    if (!dtCreateNavMeshData(&p, &data, &out.size)) {
         error = "could not pack the mesh data";
         return false;
     }
+    out.data.reset(data);
     out.polygons = pmesh->npolys;
     return true;
+}
+
+struct TileJob {
+    int x = 0, y = 0;
+    rcConfig cfg{};
+    TileOut out;
+};
+
+// Tiles are independent until they are stitched, so a large stage bakes them on a few
+// workers; the call still returns only when every tile is done. The first failure stops
+// the others from taking new tiles and its reason is reported.
+bool BuildTiles(const NavGeometry& g, const std::vector<unsigned char>& areas, const NavMeshSettings& s,
+                std::vector<TileJob>& jobs, std::string& error) {
+    const int count = static_cast<int>(jobs.size());
+    int workers = s.bakeThreads > 0 ? s.bakeThreads : std::min(4, static_cast<int>(std::thread::hardware_concurrency()));
+    workers = std::clamp(workers, 1, std::max(1, count));
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex errorLock;
+    auto work = [&] {
+        rcContext ctx(false);  // one per worker: it is not shared-safe
+        std::string why;
+        for (int i = next++; i < count && !failed; i = next++) {
+            TileJob& j = jobs[static_cast<size_t>(i)];
+            if (!BuildTile(ctx, g, areas, s, j.cfg, j.x, j.y, j.out, why)) {
+                std::lock_guard<std::mutex> lock(errorLock);
+                if (!failed.exchange(true)) error = why;
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(workers - 1));
+    for (int w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    return !failed;
 }
 
 int NextPow2(int v) {
@@ -234,12 +286,12 @@ NavMeshPtr NavMeshBuilder::Bake(const NavGeometry& g, const NavMeshSettings& set
             return finish();
         }
         mesh.reset(dtAllocNavMesh());
-        if (!mesh || dtStatusFailed(mesh->init(tile.data, tile.size, DT_TILE_FREE_DATA))) {
-            dtFree(tile.data);
+        if (!mesh || dtStatusFailed(mesh->init(tile.data.get(), tile.size, DT_TILE_FREE_DATA))) {
             mesh.reset();
             stats.error = "could not create the mesh";
             return finish();
         }
+        tile.data.release();  // the mesh frees it now
         stats.polygons = tile.polygons;
         stats.tiles = 1;
         return finish();
@@ -271,30 +323,38 @@ NavMeshPtr NavMeshBuilder::Bake(const NavGeometry& g, const NavMeshSettings& set
     cfg.borderSize = cfg.walkableRadius + 3;  // neighbours' geometry reaches in this far
     cfg.width = ts + cfg.borderSize * 2;
     cfg.height = ts + cfg.borderSize * 2;
+    std::vector<TileJob> jobs(static_cast<size_t>(tw * th));
     const float tcs = static_cast<float>(ts) * cfg.cs;
+    const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
     for (int y = 0; y < th; ++y) {
         for (int x = 0; x < tw; ++x) {
-            cfg.bmin[0] = bmin[0] + static_cast<float>(x) * tcs - static_cast<float>(cfg.borderSize) * cfg.cs;
-            cfg.bmin[1] = bmin[1];
-            cfg.bmin[2] = bmin[2] + static_cast<float>(y) * tcs - static_cast<float>(cfg.borderSize) * cfg.cs;
-            cfg.bmax[0] = bmin[0] + static_cast<float>(x + 1) * tcs + static_cast<float>(cfg.borderSize) * cfg.cs;
-            cfg.bmax[1] = bmax[1];
-            cfg.bmax[2] = bmin[2] + static_cast<float>(y + 1) * tcs + static_cast<float>(cfg.borderSize) * cfg.cs;
-            TileOut tile;
-            if (!BuildTile(ctx, g, areas, settings, cfg, x, y, tile, stats.error)) {
-                mesh.reset();
-                return finish();
-            }
-            if (!tile.data) continue;
-            if (dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-                dtFree(tile.data);
-                mesh.reset();
-                stats.error = "could not add a tile";
-                return finish();
-            }
-            stats.polygons += tile.polygons;
-            ++stats.tiles;
+            TileJob& j = jobs[static_cast<size_t>(y * tw + x)];
+            j.x = x;
+            j.y = y;
+            j.cfg = cfg;
+            j.cfg.bmin[0] = bmin[0] + static_cast<float>(x) * tcs - border;
+            j.cfg.bmin[1] = bmin[1];
+            j.cfg.bmin[2] = bmin[2] + static_cast<float>(y) * tcs - border;
+            j.cfg.bmax[0] = bmin[0] + static_cast<float>(x + 1) * tcs + border;
+            j.cfg.bmax[1] = bmax[1];
+            j.cfg.bmax[2] = bmin[2] + static_cast<float>(y + 1) * tcs + border;
         }
+    }
+    if (!BuildTiles(g, areas, settings, jobs, stats.error)) {
+        mesh.reset();
+        return finish();
+    }
+    // Added in a fixed order, so the mesh is the same however many workers baked it.
+    for (TileJob& j : jobs) {
+        if (!j.out.data) continue;
+        if (dtStatusFailed(mesh->addTile(j.out.data.get(), j.out.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            mesh.reset();
+            stats.error = "could not add a tile";
+            return finish();
+        }
+        j.out.data.release();  // the mesh frees it now
+        stats.polygons += j.out.polygons;
+        ++stats.tiles;
     }
     if (stats.tiles == 0) {
         mesh.reset();

@@ -26,6 +26,8 @@ struct NavMeshSettings {
     NavPartition partition = NavPartition::Watershed;
     int maxAgents = 256;         // crowd capacity
     int maxPathNodes = 2048;     // search nodes of path queries
+    // Workers that bake tiles side by side; 0 picks up to four as the device has cores.
+    int bakeThreads = 0;
 
     static void Reflect(Fields<NavMeshSettings>& f) {
         f("agentRadius", &NavMeshSettings::agentRadius);
@@ -44,6 +46,7 @@ struct NavMeshSettings {
         f("partition", &NavMeshSettings::partition);
         f("maxAgents", &NavMeshSettings::maxAgents);
         f("maxPathNodes", &NavMeshSettings::maxPathNodes);
+        f("bakeThreads", &NavMeshSettings::bakeThreads);
     }
 };
 

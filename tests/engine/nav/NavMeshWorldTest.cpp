@@ -59,13 +59,22 @@ TEST_F(NavStage, NoPathOutOfAPen) {
 TEST_F(NavStage, SoloAndTiledMeshesAgree) {
     AddWall({0, 1.5f, 0}, {1, 3, 16});
     AddWall({-6, 1.5f, 6}, {6, 3, 1});
-    struct Case { int tileSize; };
+    // Tiles baked on one worker or several, and meshes without height sampling, walk
+    // the same way as one mesh for the whole stage.
+    struct Case { int tileSize; int threads; float detail; };
     float reference = 0;
-    for (Case c : {Case{0}, Case{32}, Case{48}}) {
-        SCOPED_TRACE(c.tileSize);
+    int polygonsOn32 = 0;
+    for (Case c : {Case{0, 1, 6}, Case{32, 1, 6}, Case{32, 3, 6}, Case{48, 0, 6}, Case{0, 1, 0}, Case{32, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << "tiles " << c.tileSize << " threads " << c.threads << " detail " << c.detail);
         world.settings.tileSize = c.tileSize;
+        world.settings.bakeThreads = c.threads;
+        world.settings.detailSampleDistance = c.detail;
         Bake();
         EXPECT_EQ(world.lastBake().tiles > 1, c.tileSize > 0);
+        if (c.tileSize == 32 && c.detail > 0) {  // the same tiles whoever baked them
+            if (polygonsOn32 == 0) polygonsOn32 = world.lastBake().polygons;
+            EXPECT_EQ(world.lastBake().polygons, polygonsOn32);
+        }
         NavPath p = world.FindPath({-10, 0, 0}, {10, 0, 0});
         ASSERT_EQ(p.status, NavPathStatus::Complete);
         if (reference == 0) reference = p.length();
