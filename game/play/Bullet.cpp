@@ -43,9 +43,7 @@ void DamageBodiesAround(const engine::Vec3& center, float radius, int mask, cons
     // Health records are kept by handle: a hit may end a life and its owner's callbacks may
     // destroy objects before the next collider is looked at.
     std::vector<engine::Ref<TankHealth>> hits;
-    // Sensor volumes (a tank's range ring, its pickup sensor) are not its body: a blast
-    // near the ring must not count as a hit on the tank.
-    for (engine::Collider* c : engine::Physics::OverlapSphere(center, radius, mask, engine::TriggerQuery::Ignore)) {
+    for (engine::Collider* c : engine::Physics::OverlapSphere(center, radius, mask)) {
         engine::GameObject* body = BodyObject(c);
         if (!body || body->CompareTag(info.tag)) continue;
         TankHealth* health = body->GetComponent<TankHealth>();

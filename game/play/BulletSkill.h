@@ -18,7 +18,7 @@ namespace game {
 class BulletSkill : public engine::Component {
 public:
     engine::Ref<engine::GameObject> skill;
-    int m_TankMask = ~0;
+    int m_TankMask = ~(1 << 9);  // everything but the player's sensors (Bullet::kSensorLayer)
     float m_ExplosionRadius = 5;
     bool isInit = false;
     std::shared_ptr<DamageInfo> damageInfo;

@@ -8,6 +8,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIPlay.h"
 
 #include <algorithm>
@@ -33,6 +34,9 @@ void GamePlayManager::InitLoad() {
     engine::Time::SetTimeScale(1);
     isDamageOff = false;
     startPlay = false;
+    GameManager::instance()->Delay(1, [] {
+        if (UIManager* ui = UIManager::instance()) ui->ShowInitLoading(false);
+    });
 }
 
 void GamePlayManager::LoadStage() {
@@ -41,16 +45,17 @@ void GamePlayManager::LoadStage() {
     // Only the upper bound is applied here; the stage manager clamps to at least 1.
     if (sm && stageNo > sm->GetStageCount()) stageNo = sm->GetStageCount();
     if (sm) sm->stageClear = false;
-    if (UIPlay* ui = UIPlay::instance()) ui->InitUI();
+    if (UIManager* ui = UIManager::instance()) ui->InitUI();
     if (sm) sm->LoadStage(stageNo);
     StartCoroutine(StartPlayAfterLoad());
 }
 
-// Play starts by itself about one second after every stage load: the lobby hands over to the
-// play screen, which then starts the session.
+// Play starts by itself about one second after every stage load: the UI switches to the play
+// screen, then the session starts (the lobby's part, done here while there is no lobby).
 engine::Routine GamePlayManager::StartPlayAfterLoad() {
     co_await engine::WaitGameTime{1};
     ++startPlayCount;
+    if (UIManager* ui = UIManager::instance()) ui->StartPlay();
     StartPlay();
 }
 
@@ -59,6 +64,9 @@ void GamePlayManager::StartPlay() {
         GamePlayManager* gm = self.Get();
         if (!gm) return;
         if (GamePlayInput* in = gm->input.Get()) in->start = true;
+        StageManager* sm = StageManager::instance();
+        if (Stage* stage = sm ? sm->CurrentStage() : nullptr) stage->StartPlay();
+        // The quest check of the stage joins here once quests exist.
         if (UIPlay* ui = UIPlay::instance()) ui->StartPlay();
         CameraController::instance()->StartPlay([self] {
             if (GamePlayManager* g = self.Get()) g->startPlay = true;
