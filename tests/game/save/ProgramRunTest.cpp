@@ -1,0 +1,73 @@
+// The built game on a fresh data folder: a first start leaves exactly the starting
+// records, the dump tool shows "GameData" decrypted, and a damaged "GameData" boots with
+// the error logged, the damaged text kept and every other record untouched.
+#include "SaveFixture.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <set>
+
+namespace savetest {
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string output;  // standard output and standard error together
+};
+
+RunResult RunGame(const std::string& args) {
+    RunResult r;
+    std::string cmd = std::string("\"") + std::getenv("TANKYARD_BIN") + "\" " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return r;
+}
+
+engine::PreferenceStore::Entries Saved(const std::filesystem::path& dir) {
+    auto entries = engine::PreferenceStore::ReadSnapshot(dir / engine::PreferenceStore::kFileName);
+    EXPECT_TRUE(entries) << "no readable store in " << dir;
+    return entries ? *entries : engine::PreferenceStore::Entries{};
+}
+
+TEST(ProgramRun, FirstStartDumpAndADamagedMainRecord) {
+    if (!std::getenv("TANKYARD_BIN")) GTEST_SKIP() << "TANKYARD_BIN is not set";
+    TempFolder folder;
+    const std::string dir = (folder.path() / "data").string();
+
+    RunResult first = RunGame("--headless --seconds 3 --data-dir \"" + dir + "\"");
+    ASSERT_EQ(first.code, 0) << first.output;
+    auto saved = Saved(dir);
+    std::set<std::string> keys;
+    for (auto& [k, v] : saved)
+        if (k != "GamePlayTime") keys.insert(k);  // there once a stage has started the play clock
+    EXPECT_EQ(keys, (std::set<std::string>{"FactoryData_1", "GameData", "QuestData_1", "RadarData_1", "SoldierSlotData",
+                                           "TankData_1", "TutorialData", "UserItemData"}));
+
+    RunResult dump = RunGame("tool prefs dump --data-dir \"" + dir + "\"");
+    ASSERT_EQ(dump.code, 0) << dump.output;
+    EXPECT_NE(dump.output.find("GameData = {\"playStage\":1,"), std::string::npos) << dump.output;
+
+    {
+        engine::PreferenceStore store(std::filesystem::path(dir) / engine::PreferenceStore::kFileName);
+        store.SetString("GameData", "definitely not a save");
+    }
+    RunResult damaged = RunGame("--headless --seconds 1 --data-dir \"" + dir + "\"");
+    ASSERT_EQ(damaged.code, 0) << damaged.output;
+    EXPECT_NE(damaged.output.find("\"GameData\" cannot be read"), std::string::npos) << damaged.output;
+    auto after = Saved(dir);
+    EXPECT_EQ(after["GameData.bad"], "definitely not a save");
+    EXPECT_TRUE(game::GameDataCipher::Decode(after["GameData"], game::GameDataCipher::Key())) << "a fresh main record";
+    for (auto& [k, v] : saved) {
+        if (k == "GameData" || k == "GamePlayTime") continue;
+        EXPECT_EQ(after[k], v) << k << " changed";
+    }
+}
+
+}  // namespace
+}  // namespace savetest
