@@ -11,6 +11,7 @@
 #include "engine/ui/UiPainter.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/ImGuiLayer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -44,8 +45,10 @@ std::vector<Baked>& Fonts() {
     return f;
 }
 
+// The font the host was told to use (settings, --font), unless TANK_FONT overrides it.
 std::string RegularFontPath() {
-    if (const char* env = std::getenv("TANK_FONT")) return env;
+    if (const char* env = std::getenv("TANK_FONT"); env && *env) return env;
+    if (!ImGuiLayer::fontPath().empty()) return ImGuiLayer::fontPath();
     return TANK_FONT_PATH;
 }
 
@@ -135,8 +138,13 @@ bool IsConvex(const std::vector<ImVec2>& p) {
     return true;
 }
 
-// Ear clipping for the few concave outlines icons use (stars, keys).
+// Ear clipping for the few concave outlines icons use (stars, keys). The ears are drawn
+// without anti-aliasing: each one's soft fringe would leave a faint seam along every inner
+// edge; one anti-aliased line around the outline smooths the outer edge instead.
 void FillConcave(ImDrawList* dl, std::vector<ImVec2> p, ImU32 col) {
+    const ImDrawListFlags flags = dl->Flags;
+    dl->AddPolyline(p.data(), int(p.size()), col, ImDrawFlags_Closed, 1.0f);
+    dl->Flags &= ~ImDrawListFlags_AntiAliasedFill;
     float area = 0;
     for (size_t i = 0; i < p.size(); ++i) area += Cross(ImVec2(0, 0), p[i], p[(i + 1) % p.size()]);
     float dir = area > 0 ? 1.f : -1.f;
@@ -161,6 +169,7 @@ void FillConcave(ImDrawList* dl, std::vector<ImVec2> p, ImU32 col) {
         if (!clipped) break;  // self-intersecting outline: draw what is left as a fan
     }
     if (p.size() >= 3) dl->AddConvexPolyFilled(p.data(), int(p.size()), col);
+    dl->Flags = flags;
 }
 
 void ShadeGradient(ImDrawList* dl, int v0, const Mapper& m, const SpriteShape& s, const Color& tint) {
