@@ -5,10 +5,36 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "game/data/CSVReader.h"
+#include "game/data/TableDataManager.h"
 
 #include <cstdio>
 
 namespace app {
+namespace {
+
+// The ten game tables as the start-up loads them. Unlike the game, which plays on with
+// an empty table, the check counts a missing file as a problem: the shipped game has all ten.
+void CheckTables(std::vector<std::string>& problems) {
+    game::CSVReader* reader = game::CSVReader::instance();
+    if (!reader) {
+        problems.push_back("StreamingAssets/Table: (reader): the table reader could not be created");
+        return;
+    }
+    reader->readPath = game::CSVReader::ReadPath::Desktop;
+    for (const std::string& name : game::TableDataManager::TableNames()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(game::CSVReader::FullPath(name), ec))
+            problems.push_back(game::CSVReader::FullPath(name).string() + ": (file): missing game table");
+    }
+    game::TableDataManager tables;
+    bool finished = false;
+    tables.LoadGameTable([&] { finished = true; });
+    problems.insert(problems.end(), tables.Errors().begin(), tables.Errors().end());
+    if (!finished && tables.Errors().empty()) problems.push_back("StreamingAssets/Table: (load): the tables did not finish loading");
+}
+
+}  // namespace
 
 std::vector<std::string> CheckContent() {
     RegisterAllTypes();
@@ -25,6 +51,7 @@ std::vector<std::string> CheckContent() {
         problems.insert(problems.end(), errors.begin(), errors.end());
         if (root) scratch.DestroyImmediate(root);
     }
+    CheckTables(problems);
     return problems;
 }
 
@@ -32,7 +59,8 @@ int RunContentCheck() {
     auto problems = CheckContent();
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
-        std::printf("content check: %zu templates, no problems\n", engine::Resources::List(".json").size());
+        std::printf("content check: %zu templates, %zu tables, no problems\n", engine::Resources::List(".json").size(),
+                    game::TableDataManager::TableNames().size());
         return 0;
     }
     std::fprintf(stderr, "content check: %zu problem(s)\n", problems.size());
