@@ -24,6 +24,24 @@ void RegisterAllTypes() {
 
 GameApp::GameApp(const HostOptions& options) : options_(options) {}
 
+std::shared_ptr<const engine::Template> GameApp::LoadStartScene(const std::string& path, const char* what, bool required) {
+    // Read here rather than through Template::Load, which logs its own line: a player who
+    // cannot start the game gets one sentence that says so and why.
+    const std::filesystem::path file = engine::Resources::Resolve(path, ".json");
+    auto text = engine::Resources::ReadText(file);
+    if (!text) {
+        if (required) engine::Log::Error("the game cannot start: {} \"{}\" cannot be read ({})", what, path, file.string());
+        return nullptr;
+    }
+    engine::Json json = engine::Json::parse(*text, nullptr, false, true);
+    if (json.is_discarded() || !json.is_object()) {
+        startSceneBroken_ = true;
+        engine::Log::Error("the game cannot start: {} {} is not a valid JSON template", what, file.string());
+        return nullptr;
+    }
+    return std::make_shared<engine::Template>(engine::Resources::Normalize(path), file.string(), std::move(json));
+}
+
 GameApp::~GameApp() {
     Quit();
     scene_.reset();
@@ -47,19 +65,13 @@ bool GameApp::Boot() {
     // The launch hook runs independently of the loader; neither waits for the other.
     game::GameManager::OnGameStart();
 
-    auto boot = engine::Template::Load("Scenes/boot");
-    if (!boot) {
-        engine::Log::Error("the boot scene \"Scenes/boot\" could not be loaded");
-        return false;
-    }
+    auto boot = LoadStartScene("Scenes/boot", "the boot scene", true);
+    if (!boot) return false;
     engine::Instantiate(boot);
     std::string world = options_.scene.empty() ? "Scenes/sample" : "Scenes/" + options_.scene;
-    if (auto tpl = engine::Template::Load(world)) {
-        engine::Instantiate(tpl);
-    } else if (!options_.scene.empty()) {
-        engine::Log::Error("scene \"{}\" not found", options_.scene);
-        return false;
-    }
+    auto tpl = LoadStartScene(world, "the scene", !options_.scene.empty());
+    if (tpl) engine::Instantiate(tpl);
+    else if (startSceneBroken_ || !options_.scene.empty()) return false;
     if (options_.autopilot) scene_->CreateGameObject("Autopilot")->AddComponent<Autopilot>();
     return true;
 }

@@ -3,6 +3,7 @@
 // objects and the first world. Both hosts (window, headless) drive the same GameApp.
 #include "app/HostOptions.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 
 #include <memory>
 #include <string>
@@ -33,11 +34,15 @@ public:
     }
 
 private:
+    // A start-up scene read directly; null (one error line when `required` or broken).
+    std::shared_ptr<const engine::Template> LoadStartScene(const std::string& path, const char* what, bool required);
+
     HostOptions options_;
     std::unique_ptr<engine::Scene> scene_;
     bool failed_ = false;
     int exitCode_ = 0;
     bool quitSent_ = false;
+    bool startSceneBroken_ = false;
     std::string fatalError_;
 };
 

@@ -16,7 +16,7 @@ bool WritePng(const fs::path& file, const engine::PixelBuffer& img, std::string*
         return fail("there is no frame to write");
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) return fail("cannot create " + file.parent_path().string() + ": " + ec.message());
+    if (ec) return fail("cannot write " + file.string() + ": its folder cannot be made (" + ec.message() + ")");
     // Written beside the target and renamed, so a reader never sees half a file.
     fs::path tmp = file;
     tmp += ".part";

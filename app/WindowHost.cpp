@@ -3,6 +3,7 @@
 #include "app/Screenshot.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/DevOverlay.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/ImGuiLayer.h"
@@ -16,6 +17,8 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdlib>
 #include <vector>
 
 namespace app {
@@ -134,12 +137,16 @@ struct Notice {
 void DrawNotice(const Notice& n, double now) {
     if (n.text.empty() || now > n.until) return;
     ImDrawList* dl = ImGui::GetForegroundDrawList();
-    ImVec2 size = ImGui::CalcTextSize(n.text.c_str());
+    ImFont* font = ImGui::GetFont();
+    const float fontPx = ImGui::GetFontSize();
     ImVec2 d = ImGui::GetIO().DisplaySize;
-    float pad = 8;
-    ImVec2 pos((d.x - size.x) * 0.5f, d.y - size.y - pad * 4);
+    const float pad = fontPx * 0.6f;
+    // Paths are long and the window is narrow: wrap rather than run off the edge.
+    const float wrap = std::max(d.x * 0.9f - 2 * pad, fontPx * 4);
+    ImVec2 size = font->CalcTextSizeA(fontPx, FLT_MAX, wrap, n.text.c_str());
+    ImVec2 pos((d.x - size.x) * 0.5f, d.y - size.y - pad * 5);
     dl->AddRectFilled(ImVec2(pos.x - pad, pos.y - pad), ImVec2(pos.x + size.x + pad, pos.y + size.y + pad), IM_COL32(0, 0, 0, 190), pad);
-    dl->AddText(pos, IM_COL32(255, 255, 255, 255), n.text.c_str());
+    dl->AddText(font, fontPx, pos, IM_COL32(255, 255, 255, 255), n.text.c_str(), nullptr, wrap);
 }
 
 }  // namespace
@@ -153,6 +160,10 @@ WindowOptions WindowOptionsFrom(const HostOptions& h) {
     w.seconds = h.seconds;
     w.screenshot = h.screenshot;
     if (!h.dataDir.empty()) w.screenshotDir = h.dataDir;
+    // The setting "font" (TANKYARD_FONT) wins; TANK_FONT is what the UI painter reads, so
+    // honouring it keeps the overlay and the game's widgets on one face.
+    const char* uiFont = std::getenv("TANK_FONT");
+    w.fontPath = engine::Settings::GetString("font", uiFont && *uiFont ? uiFont : TANK_FONT_PATH);
     return w;
 }
 
@@ -180,7 +191,7 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
         std::string err;
         if (SaveScreenshot(file, win.drawW, win.drawH, &err)) {
             engine::Log::Info("screenshot saved: {}", file.string());
-            notice = {"Screenshot saved: " + file.string(), elapsed + 4};
+            notice = {"Screenshot saved to " + file.string(), elapsed + 4};
         } else {
             engine::Log::Error("screenshot failed: {}", err);
             notice = {"Screenshot failed: " + err, elapsed + 4};

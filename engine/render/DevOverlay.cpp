@@ -63,11 +63,12 @@ void DevOverlay::Draw(Scene& scene, const RenderStats& stats) {
     if (ImGui::Begin("Developer (F1)", &visible_)) {
         const auto& t = scene.lastTimings();
         ImGui::Text("%.1f fps  %.2f ms", fps_, fps_ > 0 ? 1000.f / fps_ : 0.f);
-        ImGui::Text("physics %.2f ms (%d steps)  update %.2f ms  render %.2f ms  frame %.2f ms", t.physicsUs / 1000,
-                    t.physicsSteps, t.updateUs / 1000, t.renderUs / 1000, t.totalUs / 1000);
-        ImGui::Text("objects %zu  cameras %d  opaque %d  transparent %d  shadow casters %d  particles %d  draws %d",
-                    scene.ObjectCount(), stats.cameras, stats.opaque, stats.transparent, stats.shadowCasters,
-                    stats.billboards, stats.drawCalls);
+        // Short lines: the portrait window is narrow.
+        ImGui::Text("update %.2f ms  physics %.2f ms (%d steps)", t.updateUs / 1000, t.physicsUs / 1000, t.physicsSteps);
+        ImGui::Text("render %.2f ms  whole frame %.2f ms", t.renderUs / 1000, t.totalUs / 1000);
+        ImGui::Text("objects %zu  cameras %d  draws %d", scene.ObjectCount(), stats.cameras, stats.drawCalls);
+        ImGui::Text("opaque %d  transparent %d  shadow casters %d  particles %d", stats.opaque, stats.transparent,
+                    stats.shadowCasters, stats.billboards);
         if (ImGui::CollapsingHeader("Scene", ImGuiTreeNodeFlags_DefaultOpen)) {
             ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.6f), true);
             for (GameObject* root : scene.RootObjects()) DrawNode(root);

@@ -1,0 +1,157 @@
+// The game as a command: headless runs, the content check on shipped and broken content,
+// and start-up failures that must end in one clear error line and a non-zero exit.
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using tanktest::GameRun;
+using tanktest::LinesWith;
+using tanktest::RunGame;
+using tanktest::TempDir;
+
+namespace {
+
+fs::path ShippedAssets() {
+    const char* a = std::getenv("TANK_ASSETS");
+    return a ? fs::path(a) : fs::path();
+}
+
+void RequireGame() {
+    if (tanktest::GameBinary().empty() || !fs::exists(tanktest::GameBinary()))
+        GTEST_SKIP() << "TANKYARD_BIN does not name the built game";
+    if (ShippedAssets().empty()) GTEST_SKIP() << "TANK_ASSETS is not set";
+}
+
+// A private copy of the shipped content that a test may break.
+fs::path CopyAssets(const TempDir& dir) {
+    fs::path to = dir.path() / "assets";
+    fs::copy(ShippedAssets(), to, fs::copy_options::recursive);
+    return to;
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A crash (signal) shows as 128 + n; anything below is the program choosing to stop.
+void ExpectCleanFailure(const GameRun& run) {
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_LT(run.exitCode, 128) << "the game crashed instead of stopping:\n" << run.output;
+}
+
+TEST(GameHeadless, SixHundredFramesBootTheGameAndExitCleanly) {
+    RequireGame();
+    GameRun run = RunGame({"--headless", "--frames", "600"});
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(LinesWith(run.output, "OnGameStart").empty()) << run.output;
+    EXPECT_FALSE(LinesWith(run.output, "LoadingManager: phase 1").empty()) << run.output;
+    EXPECT_FALSE(LinesWith(run.output, "LoadingManager: phase 2").empty()) << run.output;
+    EXPECT_FALSE(LinesWith(run.output, "after 600 frames").empty()) << run.output;
+    EXPECT_TRUE(LinesWith(run.output, "[E]").empty()) << "the shipped game logs errors:\n" << run.output;
+}
+
+TEST(GameContentCheck, ShippedContentHasNoProblems) {
+    RequireGame();
+    GameRun run = RunGame({"--check-content"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(LinesWith(run.output, "no problems").empty()) << run.output;
+}
+
+struct BrokenTemplate {
+    const char* name;
+    const char* json;
+    const char* pathInFile;  // where inside the file the problem is, as the report names it
+    const char* what;        // a word of the report's explanation
+};
+
+class GameContentCheckBroken : public ::testing::TestWithParam<BrokenTemplate> {};
+
+TEST_P(GameContentCheckBroken, NamesTheFileAndThePathInsideIt) {
+    RequireGame();
+    const BrokenTemplate& c = GetParam();
+    TempDir dir("content");
+    fs::path assets = CopyAssets(dir);
+    WriteFile(assets / "Resources/Prefab/Demo/Broken.json", c.json);
+    GameRun run = RunGame({"--assets", assets.string(), "--check-content"});
+    ExpectCleanFailure(run);
+    auto lines = LinesWith(run.output, "Broken.json");
+    ASSERT_FALSE(lines.empty()) << run.output;
+    bool named = false;
+    for (const std::string& l : lines) named |= l.find(c.pathInFile) != std::string::npos && l.find(c.what) != std::string::npos;
+    EXPECT_TRUE(named) << "no line names \"" << c.pathInFile << "\" with \"" << c.what << "\":\n" << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameContentCheckBroken,
+    ::testing::Values(
+        BrokenTemplate{"UnknownField",
+                       R"({"name": "Broken", "children": [{"name": "Body", "components": [
+                           {"type": "MeshRenderer", "mesh": "box", "colour": "#ff0000"}]}]})",
+                       "Body", "colour"},
+        BrokenTemplate{"MissingNestedTemplate",
+                       R"({"name": "Broken", "children": [{"name": "Turret", "template": "Prefab/Demo/NoSuchTurret"}]})",
+                       "Turret", "NoSuchTurret"},
+        BrokenTemplate{"UnknownMesh",
+                       R"({"name": "Broken", "children": [{"name": "Wheel", "components": [
+                           {"type": "MeshRenderer", "mesh": "doughnut"}]}]})",
+                       "Wheel", "doughnut"},
+        BrokenTemplate{"UnknownComponentType",
+                       R"({"name": "Broken", "components": [{"type": "NoSuchComponent"}]})", "Broken.json", "NoSuchComponent"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameStartFailure, UnreadableBootSceneIsOneErrorLineAndANonZeroExit) {
+    RequireGame();
+    TempDir dir("unreadable");
+    fs::path assets = CopyAssets(dir);
+    WriteFile(assets / "Resources/Scenes/boot.json", "{ \"name\": \"Boot\", \"children\": [ ");
+    for (const char* mode : {"--headless", "--frames"}) {
+        std::vector<std::string> args = {"--assets", assets.string()};
+        if (std::string(mode) == "--headless") args.insert(args.end(), {"--headless", "--frames", "30"});
+        else args.insert(args.end(), {"--frames", "30"});
+        GameRun run = RunGame(args);
+        SCOPED_TRACE(mode);
+        ExpectCleanFailure(run);
+        auto errors = LinesWith(run.output, "[E]");
+        ASSERT_EQ(errors.size(), 1u) << run.output;
+        EXPECT_NE(errors[0].find("boot"), std::string::npos) << errors[0];
+    }
+}
+
+TEST(GameStartFailure, MissingContentFolderIsOneErrorLine) {
+    RequireGame();
+    TempDir dir("nofolder");
+    GameRun run = RunGame({"--assets", (dir.path() / "nowhere").string(), "--headless", "--frames", "5"});
+    ExpectCleanFailure(run);
+    auto errors = LinesWith(run.output, "[E]");
+    ASSERT_EQ(errors.size(), 1u) << run.output;
+    EXPECT_NE(errors[0].find("nowhere"), std::string::npos) << errors[0];
+}
+
+TEST(GameStartFailure, MissingFontIsOneErrorLineNamingTheFile) {
+    RequireGame();
+    TempDir dir("font");
+    fs::path font = dir.path() / "NoSuchFont.ttf";
+    GameRun run = RunGame({"--frames", "5"}, {"TANKYARD_FONT=" + font.string()});
+    ExpectCleanFailure(run);
+    auto errors = LinesWith(run.output, "[E]");
+    ASSERT_EQ(errors.size(), 1u) << run.output;
+    EXPECT_NE(errors[0].find("NoSuchFont.ttf"), std::string::npos) << errors[0];
+}
+
+TEST(GameStartFailure, NoGlContextIsOneErrorLine) {
+    RequireGame();
+    // The dummy video driver offers windows without any OpenGL.
+    GameRun run = RunGame({"--frames", "5"}, {"SDL_VIDEODRIVER=dummy"});
+    ExpectCleanFailure(run);
+    auto errors = LinesWith(run.output, "[E]");
+    ASSERT_EQ(errors.size(), 1u) << run.output;
+    EXPECT_NE(errors[0].find("OpenGL"), std::string::npos) << errors[0];
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "GameProcess.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace tanktest {
+
+fs::path GameBinary() {
+    const char* bin = std::getenv("TANKYARD_BIN");
+    return bin && *bin ? fs::path(bin) : fs::path();
+}
+
+GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env, int timeoutSeconds) {
+    return RunGameUnder({}, args, env, timeoutSeconds);
+}
+
+fs::path FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string d; std::getline(dirs, d, ':');) {
+        fs::path p = fs::path(d) / name;
+        if (!d.empty() && access(p.c_str(), X_OK) == 0) return p;
+    }
+    return {};
+}
+
+GameRun RunGameUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                     const std::vector<std::string>& env, int timeoutSeconds) {
+    GameRun run;
+    fs::path bin = GameBinary();
+    if (bin.empty()) return run;
+    bool hasDataDir = false;
+    for (const std::string& a : args) hasDataDir |= a == "--data-dir";
+    // The data folder of the player running the tests is never touched.
+    TempDir data("data");
+    std::vector<std::string> argv = launcher;
+    argv.push_back(bin.string());
+    argv.insert(argv.end(), args.begin(), args.end());
+    if (!hasDataDir && !(args.size() >= 1 && args[0] == "tool")) {
+        argv.push_back("--data-dir");
+        argv.push_back(data.path().string());
+    }
+
+    int fds[2];
+    if (pipe(fds) != 0) return run;
+    pid_t pid = fork();
+    if (pid < 0) return run;
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        for (const std::string& e : env) putenv(strdup(e.c_str()));
+        std::vector<char*> cargv;
+        for (std::string& a : argv) cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        // Its own process group, so a time-out also ends what a launcher started.
+        setpgid(0, 0);
+        execv(cargv[0], cargv.data());
+        _exit(127);
+    }
+    setpgid(pid, pid);  // also here: the child may not have run yet
+    close(fds[1]);
+    run.started = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    char buf[4096];
+    bool killed = false;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            kill(-pid, SIGKILL);
+            killed = true;
+            break;
+        }
+        pollfd p{fds[0], POLLIN, 0};
+        int r = poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) continue;
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;  // every writer closed: the game has ended
+        run.output.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (killed) run.output += "\n[killed after " + std::to_string(timeoutSeconds) + " s]\n";
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+std::vector<std::string> LinesWith(const std::string& text, const std::string& needle) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(needle) != std::string::npos) out.push_back(line);
+    return out;
+}
+
+TempDir::TempDir(const std::string& tag) {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() /
+            ("tankyard_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+}  // namespace tanktest
