@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/ui/gallery/UI_GalleryDemo.h"
 #include "game/ui/tween/RollingNumber.h"
 #include "game/ui/tween/RollingSlider.h"
 #include "game/ui/tween/TweenCurveMeshColor.h"
@@ -27,6 +28,7 @@ void RegisterUiTypes() {
     r.Register<TweenCurveMeshColor>("TweenCurveMeshColor");
     r.Register<TweenCurveUIColor>("TweenCurveUIColor");
     r.Register<TweenCurveUITextAlpha>("TweenCurveUITextAlpha");
+    r.Register<UI_GalleryDemo>("UI_GalleryDemo");
 }
 
 }  // namespace game
