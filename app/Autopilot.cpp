@@ -32,8 +32,13 @@ uint64_t Mix(uint64_t h, uint64_t v) {
 uint64_t Quant(float f) { return static_cast<uint64_t>(static_cast<int64_t>(f * 1000.f)); }
 }  // namespace
 
+game::Stage* Autopilot::LiveStage() const {
+    if (game::Stage* s = CurrentStage()) return s;
+    return stage_.Get();
+}
+
 game::Enemy* Autopilot::PickTarget(const engine::Vec3& from) const {
-    game::Stage* stage = CurrentStage();
+    game::Stage* stage = LiveStage();
     if (!stage) return nullptr;
     game::Enemy* best = nullptr;
     float bestD = 1e30f;
@@ -110,15 +115,16 @@ void Autopilot::Update() {
     if (wallStart_ < 0) wallStart_ = engine::Time::realtimeSinceStartup();
     ++s_.frames;
     s_.seconds += engine::Time::deltaTime();
+    if (game::Stage* live = CurrentStage()) stage_.Reset(live);
     Observe();
     engine::Vec2 stick{0, 0};
-    game::Stage* stage = CurrentStage();
+    game::Stage* stage = LiveStage();
     if (game::Player* p = stage ? stage->GetPlayer() : nullptr; p && p->gameObject()->activeInHierarchy()) stick = Steer(*p);
     engine::Input::InjectGamepadStick(stick);
 }
 
 void Autopilot::Observe() {
-    game::Stage* stage = CurrentStage();
+    game::Stage* stage = LiveStage();
     if (!stage) return;
     for (auto& ref : stage->enemyList) {
         game::Enemy* e = ref.Get();
@@ -175,7 +181,7 @@ std::string Autopilot::SummaryJson() const {
 
 uint64_t Autopilot::WorldHash() const {
     uint64_t h = 1469598103934665603ull;
-    game::Stage* stage = CurrentStage();
+    game::Stage* stage = LiveStage();
     if (!stage) return h;
     if (game::Player* p = stage->GetPlayer()) {
         engine::Vec3 v = p->transform()->position();

@@ -15,6 +15,7 @@
 namespace game {
 class Enemy;
 class Player;
+class Stage;
 }  // namespace game
 
 namespace app {
@@ -48,6 +49,10 @@ private:
     engine::Vec2 Steer(game::Player& player);
     game::Enemy* PickTarget(const engine::Vec3& from) const;
 
+    game::Stage* LiveStage() const;
+
+    // The stage last seen: at quit the managers let go of it before this prints.
+    engine::Ref<game::Stage> stage_;
     std::vector<engine::Vec3> path_;
     float replanTimer_ = 0;
     engine::Ref<game::Enemy> target_;

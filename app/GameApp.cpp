@@ -68,7 +68,7 @@ bool GameApp::Boot() {
     auto boot = LoadStartScene("Scenes/boot", "the boot scene", true);
     if (!boot) return false;
     engine::Instantiate(boot);
-    std::string world = options_.scene.empty() ? "Scenes/sample" : "Scenes/" + options_.scene;
+    std::string world = options_.scene.empty() ? "Scenes/game" : "Scenes/" + options_.scene;
     auto tpl = LoadStartScene(world, "the scene", !options_.scene.empty());
     if (tpl) engine::Instantiate(tpl);
     else if (startSceneBroken_ || !options_.scene.empty()) return false;

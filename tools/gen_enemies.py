@@ -300,7 +300,7 @@ def explosion():
              "bursts": [{"time": 0, "count": 30, "countMax": 40}], "shape": "Sphere", "radius": 0.6,
              "gravityModifier": -0.1, "sizeOverLifetime": [[0, 0.6], [0.3, 1], [1, 0.1]],
              "colorOverLifetime": [[0, "#ffffff"], [1, "#ffffff00"]], "sortingOrder": 1},
-            {"type": "AudioSource", "clip": "Sounds/explosion", "playOnAwake": False, "volume": 0.8},
+            {"type": "AudioSource", "clip": "explosion", "playOnAwake": False, "volume": 0.8},
         ],
         "children": [
             {"name": "Smoke", "position": [0, 0.6, 0], "components": [
@@ -341,7 +341,7 @@ def image(color, sprite=None, sliced=False):
     if sprite:
         img["sprite"] = sprite
     if sliced:
-        img["type"] = "Sliced"
+        img["imageType"] = "Sliced"
     return img
 
 

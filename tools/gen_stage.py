@@ -159,7 +159,7 @@ def build_stage(stage_no, layout, seed):
         for m, (kind, level, dx, dz) in enumerate(layout[g - 1]):
             children.append(enemy_marker(f"Spawn_{kind}_{m}", [dx, 0, z0 + dz], kind, level))
         groups.append({"name": f"Group_{g}", "active": False,
-                       "components": [{"type": "StageGroup", "groupNo": g, "groupWall": "Wall"}],
+                       "components": [{"type": "StageGroup", "groupNo": g, "groupWall": f"Groups/Group_{g}/Wall"}],
                        "children": children})
 
     return {

@@ -11,6 +11,7 @@
 #include "game/camera/CameraController.h"
 #include "game/enemy/Enemy.h"
 #include "game/play/Player.h"
+#include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageGroup.h"
 #include "game/stage/StageManager.h"
@@ -38,7 +39,9 @@ protected:
             ASSERT_NE(group, nullptr) << g;
             const bool open = g <= radar + 1;
             EXPECT_EQ(group->gameObject()->activeSelf(), open) << "group " << g << " at radar " << radar;
-            if (open) EXPECT_EQ(group->groupWall->activeSelf(), g >= radar + 1) << "wall of group " << g << " at radar " << radar;
+            if (open) {
+                EXPECT_EQ(group->groupWall->activeSelf(), g >= radar + 1) << "wall of group " << g << " at radar " << radar;
+            }
         }
     }
 };
