@@ -105,6 +105,13 @@ void EventSystem::Move(const Touch& t) {
             PointerEventData bd = MakeData(t, p, nullptr);
             bd.position = p.pressPos;
             bd.delta = {0, 0};
+            // The pressed button lets go as the list under it starts to scroll, so it does
+            // not stay pressed for the whole scroll.
+            if (GameObject* press = p.press.Get(); press && press != drag) {
+                p.press.Reset();
+                PointerEventData ud = MakeData(t, p, nullptr);
+                Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(ud); });
+            }
             Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(bd); });
         }
     }

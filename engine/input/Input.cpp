@@ -87,12 +87,21 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
     State& s = S();
     switch (e.type) {
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // the finger already came as a touch
+            if (e.motion.which == SDL_TOUCH_MOUSEID) {
+                // The finger already came as a touch; the mouse position still follows it,
+                // as on a phone, so "is the mouse over the UI" asks about the finger and
+                // not about wherever the mouse last was.
+                s.mouse = FromWindow(float(e.motion.x), float(e.motion.y));
+                return;
+            }
             InjectMouseMove(FromWindow(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID) return;
+            if (e.button.which == SDL_TOUCH_MOUSEID) {
+                s.mouse = FromWindow(float(e.button.x), float(e.button.y));
+                return;
+            }
             int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
             if (b < 0) return;
             Vec2 p = FromWindow(float(e.button.x), float(e.button.y));

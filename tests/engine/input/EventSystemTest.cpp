@@ -51,6 +51,24 @@ public:
     void OnPointerClick(PointerEventData&) override { log->push_back(gameObject()->name() + ":click"); }
 };
 
+// A button: down, up and click, no drag.
+class Tappable : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    std::shared_ptr<EventLog> log;
+    void OnPointerDown(PointerEventData&) override { log->push_back(gameObject()->name() + ":down"); }
+    void OnPointerUp(PointerEventData&) override { log->push_back(gameObject()->name() + ":up"); }
+    void OnPointerClick(PointerEventData&) override { log->push_back(gameObject()->name() + ":click"); }
+};
+
+// A scroll list: drags only.
+class DragOnly : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    std::shared_ptr<EventLog> log;
+    void OnBeginDrag(PointerEventData&) override { log->push_back(gameObject()->name() + ":begin"); }
+    void OnDrag(PointerEventData&) override { log->push_back(gameObject()->name() + ":drag"); }
+    void OnEndDrag(PointerEventData&) override { log->push_back(gameObject()->name() + ":end"); }
+};
+
 struct Box {
     Ref<GameObject> go;
     Vec2 min, max;
@@ -153,6 +171,18 @@ TEST_F(Routing, DraggingTheListUnderAButtonIsNotAClick) {
     // The drag starts where the finger went down, so no distance is lost to the threshold.
     EXPECT_EQ(listRec->beginDragPos, Vec2(50, 50));
     EXPECT_EQ(listRec->lastDragPos, Vec2(50, 95));
+}
+
+// A button in a scroll list lets go as soon as the list starts to scroll.
+TEST_F(Routing, ScrollingTheListReleasesItsButton) {
+    GameObject* list = AddBox("list", {0, 0}, {400, 400});
+    list->AddComponent<DragOnly>()->log = log;
+    AddBox("button", {0, 0}, {400, 100}, list->transform())->AddComponent<Tappable>()->log = log;
+    Pointer(0, PointerPhase::Down, {50, 50});
+    Pointer(0, PointerPhase::Move, {50, 80});
+    EXPECT_EQ(Take(), (EventLog{"button:down", "button:up", "list:begin", "list:drag"}));
+    Pointer(0, PointerPhase::Up, {50, 80});
+    EXPECT_EQ(Take(), (EventLog{"list:end"}));  // no second up, no click
 }
 
 TEST_F(Routing, WidgetsWithoutThresholdDragFromTheFirstPixel) {

@@ -82,6 +82,8 @@ TEST_F(InputFeed, TouchScreenFingerIsTakenOnce) {
     EXPECT_FLOAT_EQ(t.position.x, 250);
     EXPECT_FLOAT_EQ(t.position.y, 500);
     EXPECT_FALSE(Input::GetMouseButton(0));
+    // The mouse position follows the finger (UI checks on the mouse ask about it).
+    EXPECT_EQ(Input::mousePosition(), Vec2(260, 510));
 
     Input::HandleSdlEvent(Finger(SDL_FINGERUP, 42, 0.25f, 0.75f));
     Input::HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONUP, 250, 1500, SDL_TOUCH_MOUSEID));
