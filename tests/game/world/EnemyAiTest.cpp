@@ -101,7 +101,7 @@ TEST_F(EnemyAiTest, PatrolStaysNearHomeAndGoesHomeFirstWhenThePlayerLeaves) {
     Run(0.5f);
     tank->SetTargetPlayer(false);
     EXPECT_FALSE(ai->isMove);
-    Run(3.2f);  // the longest pause before a leg
+    ASSERT_TRUE(RunUntil([&] { return !ai->isStop; }, 3.2f)) << "a new leg starts after at most 3 s";
     EXPECT_LT(GroundDistance(ai->moveTarget->position(), home), 1e-3f);
 }
 

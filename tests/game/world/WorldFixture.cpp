@@ -16,6 +16,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
+#include "game/play/TankHealth.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageGroup.h"
@@ -124,9 +125,21 @@ game::StageGroup* WorldTest::Group(int groupNo) const {
 
 void WorldTest::SidelinePlayer() {
     if (game::Player* p = player()) p->gameObject()->SetActive(false);
-    if (game::Stage* s = stage())
-        for (auto& r : s->enemyList)
-            if (game::Enemy* e = r.Get()) e->SetTargetPlayer(false);
+    game::Stage* s = stage();
+    if (!s) return;
+    for (auto& r : s->enemyList)
+        if (game::Enemy* e = r.Get()) e->SetTargetPlayer(false);
+    // The nearest enemies may already be fighting when play starts: let the shells in
+    // flight burst, then bring everyone back to full health.
+    Run(2.5f);
+    for (auto& r : s->enemyList) {
+        game::Enemy* e = r.Get();
+        if (!e) continue;
+        if (e->isDie) e->remainRespawnTime = 0;
+    }
+    Run(0.1f);
+    for (auto& r : s->enemyList)
+        if (game::Enemy* e = r.Get(); e && e->tankHealth) e->tankHealth->RecoveryHp(e->tankHealth->maxHp);
 }
 
 float GroundDistance(const engine::Vec3& a, const engine::Vec3& b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); }
