@@ -26,7 +26,16 @@ bool ReadVec2(const Json& j, Vec2& v) {
 }
 
 bool ReadColor(const Json& j, Color& c) {
-    if (j.is_string()) return Color::FromHex(j.get<std::string>(), c);
+    if (j.is_string()) {
+        std::string hex = j.get<std::string>();
+        // Drawing programs' short forms: "#fff" is "#ffffff", "#f008" is "#ff000088".
+        if ((hex.size() == 4 || hex.size() == 5) && hex[0] == '#') {
+            std::string wide = "#";
+            for (size_t i = 1; i < hex.size(); ++i) wide += std::string(2, hex[i]);
+            hex = wide;
+        }
+        return Color::FromHex(hex, c);
+    }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float v[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < j.size(); ++i) {
@@ -42,6 +51,14 @@ bool ReadColor(const Json& j, Color& c) {
 float Num(const Json& s, const char* key, float def) {
     auto it = s.find(key);
     return it != s.end() && it->is_number() ? it->get<float>() : def;
+}
+
+// Typed reads that never throw: a sprite file with a wrong type is reported, not fatal.
+bool Flag(const Json& s, const char* key, bool def, std::string& err) {
+    auto it = s.find(key);
+    if (it == s.end()) return def;
+    if (!it->is_boolean()) err = std::string("\"") + key + "\" must be true or false";
+    return it->is_boolean() ? it->get<bool>() : def;
 }
 
 bool ParseShape(const Json& s, SpriteShape& out, std::string& err) {
@@ -76,13 +93,16 @@ bool ParseShape(const Json& s, SpriteShape& out, std::string& err) {
                 out.points.push_back(v);
             }
             if (out.points.size() < (out.kind == K::Polygon ? 3u : 2u)) return err = "too few points", false;
-            out.closed = s.value("closed", false);
+            out.closed = Flag(s, "closed", false, err);
+            if (!err.empty()) return false;
             break;
         case K::Text:
             if (!need2("center", out.center)) return false;
-            out.text = s.value("text", std::string());
+            if (s.contains("text") && !s["text"].is_string()) return err = "\"text\" must be a string", false;
+            out.text = s.contains("text") ? s["text"].get<std::string>() : std::string();
             out.textSize = Num(s, "size", 0);
-            out.bold = s.value("bold", true);
+            out.bold = Flag(s, "bold", true, err);
+            if (!err.empty()) return false;
             if (out.textSize <= 0) return err = "a text needs a positive \"size\"", false;
             break;
     }
