@@ -1,12 +1,15 @@
 // The built game on a fresh data folder: a first start leaves exactly the starting
 // records, the dump tool shows "GameData" decrypted, and a damaged "GameData" boots with
-// the error logged, the damaged text kept and every other record untouched.
+// the error logged, the damaged text kept and every other record untouched. A table cell
+// that does not convert stops the start-up with a line naming file, line, column and cell.
 #include "SaveFixture.h"
 
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace savetest {
 namespace {
@@ -67,6 +70,34 @@ TEST(ProgramRun, FirstStartDumpAndADamagedMainRecord) {
         if (k == "GameData" || k == "GamePlayTime") continue;
         EXPECT_EQ(after[k], v) << k << " changed";
     }
+}
+
+TEST(ProgramRun, ABadTableCellStopsTheStartWithTheLineThatSaysWhere) {
+    if (!std::getenv("TANKYARD_BIN") || !std::getenv("TANK_ASSETS")) GTEST_SKIP() << "TANKYARD_BIN or TANK_ASSETS is not set";
+    TempFolder folder;
+    const std::filesystem::path assets = folder.path() / "assets";
+    std::filesystem::copy(std::getenv("TANK_ASSETS"), assets, std::filesystem::copy_options::recursive);
+    const std::filesystem::path quests = assets / "StreamingAssets" / "Table" / "Table_Quest.csv";
+    std::string text;
+    {
+        std::ifstream in(quests, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+    }
+    // The Index cell of the second quest row (line 3 of the file).
+    size_t line3 = text.find('\n', text.find('\n') + 1) + 1;
+    size_t cell = text.find(',', line3) + 1;
+    text.replace(cell, text.find(',', cell) - cell, "two");
+    std::ofstream(quests, std::ios::binary) << text;
+
+    RunResult run = RunGame("--headless --seconds 3 --assets \"" + assets.string() + "\" --data-dir \"" +
+                            (folder.path() / "data").string() + "\"");
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.output.find("the game cannot start: Table/Table_Quest.csv line 3, column Index: cell \"two\" is not an integer"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data" / "prefs.db")) << "no save is touched before the tables load";
 }
 
 }  // namespace
