@@ -17,6 +17,7 @@ void RegisterGameTypes() {
     RegisterPlayTypes();
     RegisterWorldTypes();
     RegisterUiTypes();
+    RegisterDemoTypes();
 }
 
 }  // namespace game

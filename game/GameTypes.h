@@ -7,4 +7,5 @@ void RegisterGameTypes();
 void RegisterPlayTypes();
 void RegisterWorldTypes();
 void RegisterUiTypes();
+void RegisterDemoTypes();
 }  // namespace game
