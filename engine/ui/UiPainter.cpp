@@ -401,7 +401,7 @@ void DrawText(ImDrawList* dl, const DrawItem& it, const Text& t, Vec2 screen) {
     float top = (screen.y - box.max().y) + (box.height - blockH) * (1 - a.y);
     ImU32 main = ToU32(col);
     Color oc = t.outlineColor;
-    oc.a *= it.alpha * t.tint.a;
+    oc.a *= col.a;  // the rim fades with the text (colour alpha, tint and canvas groups)
     ImU32 out = ToU32(oc);
     float ow = t.outline ? std::max(1.f, t.outlineWidth * ppu) : 0;
     for (size_t i = 0; i < lines.size(); ++i) {
