@@ -6,6 +6,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
+#include "app/GameApp.h"
 #include "game/camera/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/ResourcesManager.h"
@@ -52,6 +53,7 @@ void ResetManagers() {
 }
 
 void PlayTest::SetUp() {
+    app::RegisterAllTypes();
     ResetManagers();
     engine::Physics::ResetLayerCollisions();
     const char* assets = std::getenv("TANK_ASSETS");
@@ -83,6 +85,10 @@ void PlayTest::SetUp() {
     player_->tank.Reset(scene_->CreateGameObject("Model", tank->transform()));
     player_->tankHealth.Reset(health_);
     player_->playerInfo->abilityInfo.maxHp = 100;
+    // The entries a set-up makes.
+    for (auto t : {game::TankAbilityType::Damage, game::TankAbilityType::Speed, game::TankAbilityType::Hp,
+                   game::TankAbilityType::AttackSpeed, game::TankAbilityType::Recovery, game::TankAbilityType::Cargo})
+        player_->itemAbilityInfos[t] = 0;
     health_->InitAbilityInfo_Player(player_);
 }
 
