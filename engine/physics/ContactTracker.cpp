@@ -105,6 +105,12 @@ std::vector<ContactTracker::OpenPair> ContactTracker::Unreported() const {
     return out;
 }
 
+bool ContactTracker::IsOpen(const Collider* a, const Collider* b) const {
+    int ia = a->GetInstanceID(), ib = b->GetInstanceID();
+    if (ia > ib) std::swap(ia, ib);
+    return open_.count({ia, ib}) != 0;
+}
+
 void ContactTracker::Dispatch() {
     std::vector<Event> exits, enters;
     for (auto& [key, p] : open_) {

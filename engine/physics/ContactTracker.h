@@ -36,6 +36,7 @@ public:
         bool trigger;
     };
     std::vector<OpenPair> Unreported() const;
+    bool IsOpen(const Collider* a, const Collider* b) const;
 
 private:
     using Key = std::pair<int, int>;  // instance ids, smaller first

@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsWorldImpl.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -38,6 +39,51 @@ bool PhysicsWorld::Impl::Gap(const ColliderRec& a, const ColliderRec& b, ShapeGa
     out.point = FromBt(result.m_pointInWorld);
     out.normal = FromBt(result.m_normalOnBInWorld);
     return true;
+}
+
+bool PhysicsWorld::Impl::Touching(const ColliderRec& a, const ColliderRec& b) const {
+    auto* sa = static_cast<const btConvexShape*>(a.shape.get());
+    auto* sb = static_cast<const btConvexShape*>(b.shape.get());
+    if (!sa || !sb) return false;
+    const btTransform ta = ShapePose(a), tb = ShapePose(b);
+    // The distance between the shapes' cores (without their margins) needs no
+    // penetration depth, which is most of the cost of a full contact.
+    btGjkEpaSolver2::sResults r;
+    btVector3 guess = tb.getOrigin() - ta.getOrigin();
+    if (guess.fuzzyZero()) guess.setValue(1, 0, 0);
+    if (btGjkEpaSolver2::Distance(sa, ta, sb, tb, guess, r)) return r.distance - sa->getMargin() - sb->getMargin() <= kTouchDistance;
+    if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    ShapeGap gap;  // the quick test gave up (degenerate shapes): ask the full one
+    return Gap(a, b, gap) && gap.distance <= kTouchDistance;
+}
+
+void PhysicsWorld::Impl::GatherTriggers() {
+    auto forRecs = [](const btCollisionObject* o, auto&& f) {
+        if (o->getUserIndex() == kColliderObject) f(static_cast<ColliderRec*>(o->getUserPointer()));
+        else if (o->getUserIndex() == kBodyObject)
+            for (ColliderRec* r : static_cast<BodyRec*>(o->getUserPointer())->solids) f(r);
+    };
+    auto velocityOf = [](const ColliderRec* r) { return r->owner ? r->owner->preStepVelocity : Vec3(0); };
+    auto moved = [this](const ColliderRec* r) { return r->movedAtStep == stepIndex || matrixChangedAtStep == stepIndex; };
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        auto* o0 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (!IsTrigger(o0) && !IsTrigger(o1)) continue;
+        if (!ShouldPair(o0, o1)) continue;
+        forRecs(o0, [&](ColliderRec* a) {
+            forRecs(o1, [&](ColliderRec* b) {
+                Collider* ca = a->collider.Get();
+                Collider* cb = b->collider.Get();
+                if (!ca || !cb || a->needsBuild || b->needsBuild) return;
+                // Two static colliders that stayed put touch as they did before.
+                const bool still = !a->owner && !b->owner && !moved(a) && !moved(b);
+                if (still ? !contacts.IsOpen(ca, cb) : !Touching(*a, *b)) return;
+                const Vec3 mid = (FromBt(ShapePose(*a).getOrigin()) + FromBt(ShapePose(*b).getOrigin())) * 0.5f;
+                contacts.Report(ca, cb, true, mid, Vec3(0), 0, velocityOf(a), velocityOf(b));
+            });
+        });
+    }
 }
 
 void PhysicsWorld::Impl::GatherContacts() {
@@ -77,6 +123,7 @@ void PhysicsWorld::Impl::KeepNearPairs() {
         return r->solidChild() ? r->owner->body.get() : nullptr;
     };
     for (const ContactTracker::OpenPair& p : contacts.Unreported()) {
+        if (p.trigger) continue;  // GatherTriggers already tested every near trigger pair
         ColliderRec* a = PhysicsAccess::Rec(*p.a);
         ColliderRec* b = PhysicsAccess::Rec(*p.b);
         if (!a || !b || a->needsBuild || b->needsBuild) continue;

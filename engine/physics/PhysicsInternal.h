@@ -37,6 +37,7 @@ struct ColliderRec {
     Vec3 builtCenter{0};
     int builtLayer = 0;
     uint32_t seenVersion = ~0u; // Transform::worldVersion last mirrored
+    uint64_t movedAtStep = 0;   // last step whose start found it built, moved or relayered
     bool needsBuild = true;
     bool solidChild() const { return owner && !builtTrigger && childIndex >= 0; }
 };

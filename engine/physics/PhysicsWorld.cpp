@@ -59,8 +59,10 @@ btTransform BodyPose(Rigidbody* rb) { return Pose(rb->transform()->position(), r
 // ---------------------------------------------------------------------------
 // Pair rules
 // ---------------------------------------------------------------------------
+// Trigger pairs never reach Bullet's narrow phase: they need a yes or no, not contact
+// points, and GatherTriggers answers that far more cheaply.
 bool FilteredDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    return world_->ShouldPair(a, b);
+    return !PhysicsWorld::Impl::IsTrigger(a) && !PhysicsWorld::Impl::IsTrigger(b) && world_->ShouldPair(a, b);
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -125,6 +127,9 @@ PhysicsWorld::Impl::Impl(Scene& s)
     // Static and trigger objects only move when code moves them; their bounds are
     // refreshed then, not every step.
     world.setForceUpdateAllAabbs(false);
+    // Broadphase boxes stretched ahead along each object's motion: bullets and tanks
+    // cross a box less often, and every crossing is a tree update and a pair search.
+    broadphase.m_prediction = 1;
     // Box against box through the general convex test as well: it reports near contacts
     // like every other pair, so a box resting against a box wall stays in contact.
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
@@ -258,6 +263,7 @@ void PhysicsWorld::Impl::Sync() {
     if (layerVersion != Physics::LayerMatrixVersion()) {
         // The matrix changed: drop every pair and let the filter decide again.
         layerVersion = Physics::LayerMatrixVersion();
+        matrixChangedAtStep = stepIndex;
         auto& objs = world.getCollisionObjectArray();
         for (int i = 0; i < objs.size(); ++i) world.refreshBroadphaseProxy(objs[i]);
     }
@@ -289,6 +295,7 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& r) {
         r.shape = MakeShape(g);
         r.needsBuild = false;
         r.seenVersion = version;
+        r.movedAtStep = stepIndex;
         if (owner && !r.builtTrigger)
             owner->dirty = true;  // joins the compound when the body is rebuilt below
         else
@@ -297,10 +304,12 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& r) {
     }
     if (layer != r.builtLayer) {
         r.builtLayer = layer;
+        r.movedAtStep = stepIndex;
         if (r.object) world.refreshBroadphaseProxy(r.object.get());
     }
     if (!moved) return;
     r.seenVersion = version;
+    r.movedAtStep = stepIndex;
     if (r.object) {
         r.object->setWorldTransform(Pose(g.position, g.rotation));
         world.updateSingleAabb(r.object.get());
@@ -457,6 +466,8 @@ void PhysicsWorld::Step(float dt) {
         b->force = b->torque = Vec3(0);
         b->preStepVelocity = b->sweepVelocity != Vec3(0) ? b->sweepVelocity : FromBt(body->getLinearVelocity());
     }
+    // Triggers are judged at the poses the step starts from, as Bullet judges the rest.
+    I.GatherTriggers();
     I.inStep = true;
     I.world.stepSimulation(dt, 0, dt);  // no sub-steps: exactly one step of dt
     I.inStep = false;
@@ -470,6 +481,7 @@ void PhysicsWorld::Step(float dt) {
         b->seenVersion = rb->transform()->worldVersion();
     }
     I.GatherContacts();
+    ++I.stepIndex;
     I.contacts.Dispatch();
 }
 

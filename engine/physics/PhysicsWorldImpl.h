@@ -68,6 +68,13 @@ struct PhysicsWorld::Impl {
     void DropBody(detail::BodyRec& b);
     detail::BodyRec* OwnerOf(Collider* c) const;
     void GatherContacts();
+    // Trigger pairs touching at the start of the step, from the broadphase pairs.
+    void GatherTriggers();
+    static bool IsTrigger(const btCollisionObject* o) {
+        return o->getUserIndex() == detail::kColliderObject && static_cast<const detail::ColliderRec*>(o->getUserPointer())->builtTrigger;
+    }
+    // Within touch distance (or overlapping).
+    bool Touching(const detail::ColliderRec& a, const detail::ColliderRec& b) const;
     // Open pairs that no manifold or move reported this step stay open while their shapes
     // are within touch distance (Bullet drops such near pairs for compound bodies).
     void KeepNearPairs();
@@ -98,6 +105,10 @@ struct PhysicsWorld::Impl {
     uint32_t layerVersion = 0;
     bool inStep = false;
     bool pushedThisSync = false;
+    // Counts steps; colliders note the step at whose start they last moved, so a pair of
+    // static colliders that did not move keeps its trigger state without a test.
+    uint64_t stepIndex = 1;
+    uint64_t matrixChangedAtStep = 0;
 
     struct SweepTouch {
         Ref<Collider> mover, other;
