@@ -1,6 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine::ui {
 
@@ -69,6 +73,28 @@ void RectTransform::Apply(const Rect& parent) {
     written_ = pos;
     hasWritten_ = true;
     rectKnown_ = true;
+}
+
+const RectTransform::Parts& RectTransform::parts() const {
+    const auto& comps = gameObject()->components();
+    bool same = comps.size() == partsOf_.size();
+    for (size_t i = 0; same && i < comps.size(); ++i) same = comps[i]->GetInstanceID() == partsOf_[i];
+    if (same) return parts_;
+    // The first of each kind, as GetComponent would answer.
+    parts_ = Parts{};
+    partsOf_.clear();
+    for (const auto& c : comps) {
+        partsOf_.push_back(c->GetInstanceID());
+        Component* p = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(p)) parts_.graphics.emplace_back(g);
+        else if (auto* cv = dynamic_cast<Canvas*>(p); cv && !parts_.canvas.WasSet()) parts_.canvas = cv;
+        else if (auto* r = dynamic_cast<GraphicRaycaster*>(p); r && !parts_.raycaster.WasSet()) parts_.raycaster = r;
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(p); cg && !parts_.group.WasSet()) parts_.group = cg;
+        else if (auto* m = dynamic_cast<RectMask2D*>(p); m && !parts_.mask.WasSet()) parts_.mask = m;
+        else if (auto* lg = dynamic_cast<LayoutGroup*>(p); lg && !parts_.layoutGroup.WasSet()) parts_.layoutGroup = lg;
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(p); f && !parts_.fitter.WasSet()) parts_.fitter = f;
+    }
+    return parts_;
 }
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {

@@ -10,7 +10,17 @@
 #include "engine/scene/Reflect.h"
 #include "engine/ui/UiRect.h"
 
+#include <vector>
+
 namespace engine::ui {
+
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class GraphicRaycaster;
+class LayoutGroup;
+class RectMask2D;
 
 class RectTransform : public Component {
 public:
@@ -61,12 +71,29 @@ public:
         rectKnown_ = true;
     }
 
+    // The UI components on this node's object. The layout and draw passes visit every
+    // node every frame, and asking an object for each kind by type costs more than the
+    // rest of both passes; so they are gathered once and gathered again whenever the
+    // object's component list changes. Destroyed components read empty.
+    struct Parts {
+        Ref<Canvas> canvas;
+        Ref<GraphicRaycaster> raycaster;
+        Ref<CanvasGroup> group;
+        Ref<RectMask2D> mask;
+        Ref<LayoutGroup> layoutGroup;
+        Ref<ContentSizeFitter> fitter;
+        std::vector<Ref<Graphic>> graphics;  // in component order
+    };
+    const Parts& parts() const;
+
     // A node placed through its Transform before its first layout (Instantiate at a
     // position) keeps that place: the first layout turns it into anchoredPosition.
     void Awake() override;
 
 private:
     Vec2 AnchorReferenceIn(const Rect& parent) const;
+    mutable Parts parts_;
+    mutable std::vector<int> partsOf_;  // instance ids of the components parts_ was read from
     Rect rect_{-50, -50, 100, 100};
     Rect parentRect_{0, 0, 0, 0};
     Vec2 written_{0, 0};

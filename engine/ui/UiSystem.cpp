@@ -12,6 +12,12 @@
 
 namespace engine::ui {
 
+namespace {
+Rect Bounds(const Vec2 c[4]) {
+    return Rect::MinMax(glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3])), glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3])));
+}
+}  // namespace
+
 UiSystem::UiSystem(Scene& scene) : scene_(scene) {
     scene_.GetSystem<EventSystem>().SetRaycaster([this](Vec2 p) { return Raycast(p); });
 }
@@ -75,9 +81,10 @@ void UiSystem::LayoutChildren(Transform* t, const Rect& parentRect) {
             LayoutChildren(ch, parentRect);
             continue;
         }
-        if (auto* f = go->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit(*rt, parentRect);
+        const RectTransform::Parts& parts = rt->parts();
+        if (ContentSizeFitter* f = parts.fitter.Get(); f && f->enabled()) f->Fit(*rt, parentRect);
         rt->Apply(parentRect);
-        if (auto* g = go->GetComponent<LayoutGroup>(); g && g->enabled()) g->Arrange(*rt);
+        if (LayoutGroup* g = parts.layoutGroup.Get(); g && g->enabled()) g->Arrange(*rt);
         LayoutChildren(ch, rt->rect());
     }
 }
@@ -99,15 +106,24 @@ void UiSystem::BuildDrawList() {
 void UiSystem::Visit(Transform* t, Ctx ctx, bool isRoot) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) {
-        auto* gr = go->GetComponent<GraphicRaycaster>();
+    auto* rt = go->GetComponent<RectTransform>();
+    // Nodes without a rectangle (plain holders) can still carry a canvas or a group.
+    RectTransform::Parts loose;
+    if (!rt) {
+        loose.canvas = go->GetComponent<Canvas>();
+        loose.raycaster = go->GetComponent<GraphicRaycaster>();
+        loose.group = go->GetComponent<CanvasGroup>();
+    }
+    const RectTransform::Parts& parts = rt ? rt->parts() : loose;
+    if (Canvas* c = parts.canvas.Get(); c && c->enabled()) {
+        GraphicRaycaster* gr = parts.raycaster.Get();
         ctx.raycaster = gr && gr->enabled();
         if (isRoot || c->overrideSorting) {
             layers_.push_back({c->sortingOrder, {}});
             ctx.layer = layers_.size() - 1;
         }
     }
-    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (CanvasGroup* g = parts.group.Get(); g && g->enabled()) {
         if (g->ignoreParentGroups) {
             ctx.alpha = g->alpha;
             ctx.blocks = g->blocksRaycasts;
@@ -118,15 +134,22 @@ void UiSystem::Visit(Transform* t, Ctx ctx, bool isRoot) {
             ctx.interactable = ctx.interactable && g->interactable;
         }
     }
-    auto* rt = go->GetComponent<RectTransform>();
     if (rt) {
-        for (auto& comp : go->components()) {
-            auto* gr = dynamic_cast<Graphic*>(comp.get());
+        bool haveCorners = false;
+        Vec2 corners[4];
+        Rect screenRect;
+        for (const Ref<Graphic>& ref : parts.graphics) {
+            Graphic* gr = ref.Get();
             if (!gr || !gr->isActiveAndEnabled()) continue;
+            if (!haveCorners) {
+                rt->GetWorldCorners(corners);
+                screenRect = Bounds(corners);
+                haveCorners = true;
+            }
             DrawItem item;
             item.graphic = gr;
-            rt->GetWorldCorners(item.corners);
-            item.screenRect = rt->ScreenRect();
+            std::copy(corners, corners + 4, item.corners);
+            item.screenRect = screenRect;
             item.clip = ctx.clip;
             item.hasClip = ctx.hasClip;
             item.alpha = ctx.alpha;
@@ -135,7 +158,7 @@ void UiSystem::Visit(Transform* t, Ctx ctx, bool isRoot) {
             item.canvasOrder = layers_[ctx.layer].order;
             layers_[ctx.layer].items.push_back(std::move(item));
         }
-        if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
+        if (RectMask2D* m = parts.mask.Get(); m && m->enabled()) {
             Rect r = rt->ScreenRect();
             ctx.clip = ctx.hasClip ? ctx.clip.Intersect(r) : r;
             ctx.hasClip = true;
