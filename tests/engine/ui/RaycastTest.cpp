@@ -121,6 +121,24 @@ TEST_F(Raycast, WhatLetsTouchesThrough) {
     }
 }
 
+// Widgets change what they carry at run time: the draw list follows at the next frame.
+TEST_F(Raycast, SwappingComponentsIsNoticed) {
+    GameObject* canvas = Canvas("canvas");
+    ui::Image* under = Cover(canvas, "under");
+    GameObject* top = Cover(canvas, "top")->gameObject();
+    Frame();
+    ASSERT_EQ(HitAt({540, 960}), top);
+    scene.DestroyImmediate(top->GetComponent<ui::Image>());
+    top->AddComponent<ui::Text>()->text = "label";  // same number of components as before
+    Frame();
+    EXPECT_EQ(HitAt({540, 960}), under->gameObject());
+    ASSERT_EQ(Ui().drawItems().size(), 2u);
+    EXPECT_EQ(Ui().drawItems()[1].graphic.Get(), top->GetComponent<ui::Text>());
+    top->AddComponent<ui::Image>();
+    Frame();
+    EXPECT_EQ(HitAt({540, 960}), top);
+}
+
 // The toolkit's answer reaches game code through the event system.
 TEST_F(Raycast, PointerOverUiAsksTheUi) {
     GameObject* canvas = Canvas("canvas");
