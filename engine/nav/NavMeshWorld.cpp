@@ -18,6 +18,7 @@ constexpr int kMaxPathPolys = 1024;
 constexpr int kMaxStraight = 256;
 constexpr float kDestinationExtents[3] = {6, 12, 6};  // how far off the mesh a destination may lie
 constexpr float kRequestMoveEpsilon = 0.1f;          // destination moves smaller than this are ignored
+constexpr float kMinSearchTime = 0.25f;              // seconds a running search is given before it is restarted
 
 struct CrowdDel { void operator()(dtCrowd* c) const { dtFreeCrowd(c); } };
 struct QueryDel { void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); } };
@@ -310,12 +311,25 @@ void NavMeshWorld::BeforeCrowd(NavAgent& a, float dt) {
         a.sinceRequest_ += dt;
         const bool moved = glm::length(dest - a.lastRequested_) > kRequestMoveEpsilon;
         const bool autoRepath = a.mode_ == NavAgent::Dest::Node && moved && a.sinceRequest_ >= a.repathRate;
-        if (!a.requested_ || a.requestPending_ || autoRepath) {
-            // Asking again for the place it already stands at changes nothing.
-            const bool alreadyThere = a.requested_ && a.stopped_ && !moved &&
-                                      glm::length(V(ag->npos) - V(ag->corridor.getTarget())) <= a.endReachedDistance + 0.05f;
-            if (!alreadyThere) RequestMove(a, dest);
+        if (!a.requested_) {
+            RequestMove(a, dest);
             a.requestPending_ = false;
+        } else if (a.requestPending_ || autoRepath) {
+            const unsigned char st = ag->targetState;
+            const bool searching = st == DT_CROWDAGENT_TARGET_REQUESTING || st == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                                   st == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+            const bool planned = searching || st == DT_CROWDAGENT_TARGET_VALID;
+            if (!moved && planned) {
+                // The path in hand (or on its way) already leads there: planning it again
+                // would only throw the search away.
+                a.requestPending_ = false;
+            } else if (searching && a.sinceRequest_ < std::max(kMinSearchTime, a.repathRate)) {
+                // A search restarted every frame never finishes and the agent walks only
+                // the first few steps of each; let the running one finish first.
+            } else {
+                RequestMove(a, dest);
+                a.requestPending_ = false;
+            }
         }
     }
 

@@ -179,21 +179,26 @@ TEST_F(NavStage, ClearedDestinationStopsTheAgent) {
 }
 
 // The chase of an enemy sets its destination and asks for a new path on every frame;
-// the agent must still get there instead of starting over each frame.
+// the agent must still get there instead of starting the search over each frame. Small
+// tiles and a zig-zag of walls make the search take more than one frame.
 TEST_F(NavStage, ReplannedEveryFrameStillArrives) {
-    AddWall({0, 1.5f, 0}, {1, 3, 16});
+    for (int i = -1; i <= 1; ++i) AddWall({i * 8.f, 1.5f, i % 2 ? -4.f : 4.f}, {1, 3, 32});
+    world.settings.tileSize = 8;
     Bake();
-    NavAgent* agent = MakeAgent({-10, 0, 0});
+    NavAgent* agent = MakeAgent({-15, 0, 15});
+    agent->maxSpeed = 6;
     agent->endReachedDistance = 1.0f;
     GameObject* marker = scene.CreateGameObject("Marker");
-    marker->transform()->SetPosition({10, 0, 0});
+    marker->transform()->SetPosition({15, 0, 15});
     bool enteredWall = false;
-    RunUntil(30, [&] {
+    const float took = RunUntil(40, [&] {
         agent->SetTarget(marker->transform());
         agent->SearchPath();
         enteredWall |= InsideAnyWall(agent->transform()->position(), 0.05f);
         return agent->reachedEndOfPath();
     });
-    EXPECT_TRUE(agent->reachedDestination());
+    EXPECT_TRUE(agent->reachedDestination()) << "stuck at " << agent->transform()->position().x;
     EXPECT_FALSE(enteredWall);
+    // Not much slower than the same walk planned once (about 14 s at this speed).
+    EXPECT_LT(took, 18.f);
 }
