@@ -227,6 +227,24 @@ TEST_F(AnimationFixture, CrossFadeBlendsAndEndsOnTheNewClip) {
     EXPECT_NEAR(child->transform()->localPosition().x, 8.f, 1e-4f);
 }
 
+// However the frames fall, the fade ends with the old clip stopped and the new one alone.
+TEST_F(AnimationFixture, CrossFadeEndsOnTheNewClipWhateverTheFrameStep) {
+    anim->AddClip(MakeClip("Idle", WrapMode::Loop, 1, {{"Turret", AnimProperty::Position, {K(0, 0), K(1, 0)}}}));
+    anim->AddClip(MakeClip("Move", WrapMode::Loop, 1, {{"Turret", AnimProperty::Position, {K(0, 8), K(1, 8)}}}));
+    for (float dt : {0.05f, 0.3f, 0.4f, 1.f, 5.f}) {
+        SCOPED_TRACE(dt);
+        anim->Stop();
+        anim->Play("Idle");
+        scene.Tick(0.1f);
+        anim->CrossFade("Move", 0.4f);
+        Run(std::max(dt, 0.5f), dt);
+        EXPECT_TRUE(anim->IsPlaying("Move"));
+        EXPECT_FALSE(anim->IsPlaying("Idle"));
+        EXPECT_NEAR(anim->GetWeight("Move"), 1.f, 1e-4f);
+        EXPECT_NEAR(child->transform()->localPosition().x, 8.f, 1e-4f);
+    }
+}
+
 TEST_F(AnimationFixture, CrossFadeFromRestStartsAtTheCurrentPose) {
     child->transform()->SetLocalPosition(Vec3(2, 0, 0));
     anim->AddClip(MakeClip("Move", WrapMode::Loop, 1, {{"Turret", AnimProperty::Position, {K(0, 10), K(1, 10)}}}));
@@ -259,6 +277,37 @@ TEST_P(EventSteps, LoopFiresOncePerPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameSteps, EventSteps, ::testing::Values(0.01f, 0.125f, 0.3f, 0.6f, 1.5f, 3.f));
+
+// An event fires in the frame that reaches its time, never earlier, and a frame longer
+// than a whole pass of a looping clip fires the events of every pass it covers, in order.
+TEST_F(AnimationFixture, EventsFireInTheFrameThatReachesThemEvenWithLongFrames) {
+    struct Case {
+        const char* clip;
+        WrapMode mode;
+        float dt;
+        std::vector<std::vector<std::string>> perFrame;  // what each frame adds
+    };
+    const Case cases[] = {
+        {"Fire", WrapMode::Once, 0.4f, {{"A:1"}, {"B:2"}, {"C:3", "A:4"}, {}}},
+        {"Fire", WrapMode::Once, 0.7f, {{"A:1", "B:2"}, {"C:3", "A:4"}, {}}},
+        {"Fire", WrapMode::Once, 2.5f, {{"A:1", "B:2", "C:3", "A:4"}, {}}},
+        {"Loop", WrapMode::Loop, 1.5f, {{"B:1", "C:2", "B:1"}, {"C:2", "B:1", "C:2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + " every " + std::to_string(c.dt));
+        anim->Stop();
+        anim->AddClip(MakeClip("Fire", WrapMode::Once, 1, {}, {Ev(0, "A", 1), Ev(0.5f, "B", 2), Ev(0.9f, "C", 3), Ev(1.f, "A", 4)}));
+        anim->AddClip(MakeClip("Loop", WrapMode::Loop, 1, {}, {Ev(0.5f, "B", 1), Ev(0.75f, "C", 2)}));
+        rec->got.clear();
+        anim->Play(c.clip);
+        std::vector<std::string> expected;
+        for (size_t f = 0; f < c.perFrame.size(); ++f) {
+            scene.Tick(c.dt);
+            expected.insert(expected.end(), c.perFrame[f].begin(), c.perFrame[f].end());
+            EXPECT_EQ(rec->got, expected) << "after frame " << f + 1;
+        }
+    }
+}
 
 TEST_F(AnimationFixture, ReplayingAfterTheEndFiresAgain) {
     anim->AddClip(MakeClip("Fire", WrapMode::Once, 0.5f, {}, {Ev(0.25f, "A")}));
