@@ -4,9 +4,13 @@
 // goes through Physics:: queries and the Rigidbody/Collider components instead.
 //
 // Each fixed step (after every FixedUpdate): pick up added, removed and changed colliders
-// and bodies and any Transform moved by code, advance Bullet by exactly one step of the
-// fixed delta, write dynamic bodies back to their Transforms, then send trigger and
-// collision enter/exit callbacks, once per pair of colliders.
+// and bodies and any Transform moved by code (pushing dynamic bodies that code moved into
+// walls back out), find the trigger pairs touching at those poses, advance Bullet by
+// exactly one step of the fixed delta, write dynamic bodies back to their Transforms,
+// then send trigger and collision enter/exit callbacks, once per pair of colliders.
+//
+// Two colliders touch while their shapes overlap or lie within 0.01 of each other; a pair
+// stays open, with no new enter, for as long as that holds.
 //
 // Callbacks go to the components of the object holding each collider and, when it is
 // another object, of the object holding its Rigidbody.

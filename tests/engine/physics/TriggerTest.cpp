@@ -18,6 +18,7 @@ struct PassCase {
     Kind zoneKind;
     bool zoneTrigger;
     std::vector<std::string> enters;  // sorted
+    bool dynamicByNode = false;       // a dynamic mover moved by its node, not its velocity
 };
 
 std::vector<std::string> Sorted(std::vector<std::string> v) {
@@ -50,11 +51,12 @@ TEST_P(TriggerPass, EntersAndExitsOnceOnBothSides) {
     Rigidbody* rb = AddBody(mover, c.moverKind);
     GameObject* holder = c.sensorOnChild ? MakeObject(s, "sensor", Vec3(-4, 0, 0), &log, mover->transform()) : mover;
     AddSphere(holder, 0.5f, c.moverTrigger);
-    if (c.moverKind == Kind::Dynamic) rb->SetVelocity(Vec3(12.5f, 0, 0));
+    const bool byNode = c.moverKind != Kind::Dynamic || c.dynamicByNode;
+    if (!byNode) rb->SetVelocity(Vec3(12.5f, 0, 0));
 
     auto advance = [&](int steps) {
         for (int i = 0; i < steps; ++i) {
-            if (c.moverKind != Kind::Dynamic) mover->transform()->Translate(Vec3(0.25f, 0, 0), true);
+            if (byNode) mover->transform()->Translate(Vec3(0.25f, 0, 0), true);
             s.Tick(0.02f);
         }
     };
@@ -79,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"mover trigger+ zone", "zone trigger+ mover"}},
         PassCase{"DynamicBodyThroughStaticZone", Kind::Dynamic, false, false, Kind::Static, true,
                  {"mover trigger+ zone", "zone trigger+ mover"}},
+        PassCase{"DynamicBodyMovedByNodeThroughStaticZone", Kind::Dynamic, false, false, Kind::Static, true,
+                 {"mover trigger+ zone", "zone trigger+ mover"}, true},
+        PassCase{"DynamicSensorMovedByNodePassesStaticWall", Kind::Dynamic, true, false, Kind::Static, false,
+                 {"mover trigger+ zone", "zone trigger+ mover"}, true},
         PassCase{"SensorOnChildTellsChildAndBody", Kind::Kinematic, true, true, Kind::Static, false,
                  {"mover trigger+ zone", "sensor trigger+ zone", "zone trigger+ sensor"}},
         PassCase{"KinematicSensorPassesKinematicBody", Kind::Kinematic, true, false, Kind::Kinematic, false,
@@ -115,3 +121,28 @@ TEST(Trigger, ToggledIsTriggerTurnsTheContactIntoACollision) {
 }
 
 }  // namespace
+
+// Two static colliders that overlap from the start (a zone laid over a wall) touch once,
+// stay in contact while nothing moves, and part when code moves or resizes one of them.
+TEST(Trigger, StaticPairKeepsItsStateUntilOneMovesOrChanges) {
+    std::vector<std::string> log;
+    Scene s;
+    GameObject* zone = MakeObject(s, "zone", Vec3(0), &log);
+    AddBox(zone, Vec3(4), true);
+    GameObject* wall = MakeObject(s, "wall", Vec3(2.5f, 0, 0), &log);
+    BoxCollider* wallBox = AddBox(wall, Vec3(2));
+    Steps(s, 10);
+    EXPECT_EQ(Sorted(log), (std::vector<std::string>{"wall trigger+ zone", "zone trigger+ wall"}));
+    log.clear();
+    wallBox->size = Vec3(0.5f);  // now from x = 2.25: clear of the zone
+    Steps(s, 1);
+    EXPECT_EQ(Sorted(log), (std::vector<std::string>{"wall trigger- zone", "zone trigger- wall"}));
+    log.clear();
+    wall->transform()->SetPosition(Vec3(1.5f, 0, 0));
+    Steps(s, 5);
+    EXPECT_EQ(Sorted(log), (std::vector<std::string>{"wall trigger+ zone", "zone trigger+ wall"}));
+    log.clear();
+    wall->transform()->SetPosition(Vec3(9, 0, 0));
+    Steps(s, 1);
+    EXPECT_EQ(Sorted(log), (std::vector<std::string>{"wall trigger- zone", "zone trigger- wall"}));
+}
