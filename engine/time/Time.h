@@ -18,10 +18,19 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
+namespace detail {
+// The ticking scene's values (a fallback before any scene runs); see Time::Bind.
+extern TimeState* gTimeCurrent;
+}  // namespace detail
+
 class Time {
 public:
-    // Inside FixedUpdate, deltaTime() is the fixed step, as physics code expects.
-    static float deltaTime();
+    // Inside FixedUpdate, deltaTime() is the fixed step, as physics code expects. Defined
+    // here because nearly every Update asks for it: a call per component per frame shows.
+    static float deltaTime() {
+        const TimeState& s = *detail::gTimeCurrent;
+        return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
+    }
     static float unscaledDeltaTime();
     static float fixedDeltaTime();
     static float timeScale();

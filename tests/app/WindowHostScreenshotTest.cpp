@@ -7,6 +7,8 @@
 #include "engine/render/FrameCapture.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
@@ -208,6 +210,77 @@ TEST_F(WindowHostScreenshot, FrontFacesAreLitAndTheBackgroundIsTheCameraColour) 
     for (size_t i = 0; i < p.rgb.size(); i += 3)
         if (p.rgb[i + 1] > 120 && p.rgb[i] < 80) ++green;
     EXPECT_EQ(green, 0) << "the culled layer was drawn";
+}
+
+// A camera straight above a wide white ground, lit from above, with no shadows.
+GameObject* TopDownWorld(Scene& scene, const Color& ground) {
+    auto* cam = scene.CreateGameObject("cam");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0, 20, 0});
+    cam->transform()->SetRotation(math::Euler(90, 0, 0));
+    Camera* c = cam->AddComponent<Camera>();
+    c->backgroundColor = {0, 0, 0, 1};
+    c->fieldOfView = 60;
+    auto* sun = scene.CreateGameObject("sun");
+    sun->transform()->SetRotation(math::Euler(90, 0, 0));
+    Light* l = sun->AddComponent<Light>();
+    l->color = {1, 1, 1, 1};
+    l->ambientColor = {0, 0, 0, 1};
+    l->shadows = false;
+    auto* g = scene.CreateGameObject("ground");
+    g->transform()->SetLocalScale({10, 1, 10});
+    auto* r = g->AddComponent<MeshRenderer>();
+    r->mesh = "plane";
+    r->color = ground;
+    return g;
+}
+
+TEST_F(WindowHostScreenshot, GroundBeyondTheFogDistanceTakesTheFogColour) {
+    RequireDisplay();
+    fs::path shot = dir_ / "fog.png";
+    int rc = RunInChild([&] {
+        Scene scene;
+        TopDownWorld(scene, {1, 1, 1, 1});
+        // Clear out to 3 m around the centre, a 1 m band, then blue fog.
+        RenderSettings::SetFog(3, 1, {1, 0, 0, 1}, {0, 0, 1, 1});
+        RenderSettings::SetFogCenter({0, 0, 0});
+        return app::RunWindowHost(Options(shot), scene);
+    });
+    ASSERT_EQ(rc, 0);
+    Picture p = ReadPng(shot);
+    ASSERT_FALSE(p.rgb.empty());
+    const unsigned char* centre = p.At(p.w / 2, p.h / 2);
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 600) << "the clear area shows the white ground";
+    const unsigned char* far = p.At(p.w / 2, 4);  // about 11 m from the centre
+    EXPECT_LT(far[0], 30);
+    EXPECT_LT(far[1], 30);
+    EXPECT_GT(far[2], 200) << "beyond the band the ground is the fog colour";
+}
+
+TEST_F(WindowHostScreenshot, BillboardsAreDrawnFacingTheCamera) {
+    RequireDisplay();
+    fs::path shot = dir_ / "billboards.png";
+    int rc = RunInChild([&] {
+        Scene scene;
+        TopDownWorld(scene, {0.2f, 0.2f, 0.2f, 1});
+        // Quads lying in the view plane of a camera that looks straight down: seen flat on
+        // they are round spots; seen edge on (not turned to the camera) nothing would show.
+        scene.GetSystem<RenderWorld>().AddBillboardProvider([](std::vector<BillboardBatch>& out) {
+            out.push_back({{{{0, 5, 0}, 3, {0, 1, 0, 1}}}, false, 0});
+            out.push_back({{{{4, 5, 0}, 3, {1, 0, 0, 1}}}, true, 0});
+        });
+        return app::RunWindowHost(Options(shot), scene);
+    });
+    ASSERT_EQ(rc, 0);
+    Picture p = ReadPng(shot);
+    ASSERT_FALSE(p.rgb.empty());
+    const unsigned char* centre = p.At(p.w / 2, p.h / 2);
+    EXPECT_GT(centre[1], 200) << "the alpha-blended spot covers the centre";
+    EXPECT_LT(centre[0], 80);
+    int red = 0;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = p.w / 2 + 10; x < p.w; ++x) red += p.At(x, y)[0] > 200 && p.At(x, y)[1] < 120 ? 1 : 0;
+    EXPECT_GT(red, 50) << "the additive spot to the right of the centre glows red";
 }
 
 TEST_F(WindowHostScreenshot, MissingFontIsOneErrorAndANonZeroExit) {

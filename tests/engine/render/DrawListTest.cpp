@@ -1,3 +1,4 @@
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
@@ -141,6 +142,38 @@ TEST_F(DrawListFixture, BillboardsFollowTheMaskAndProvidersCanLeave) {
     EXPECT_TRUE(l.billboards[0].additive);
     world.RemoveBillboardProvider(id);
     EXPECT_TRUE(Build().billboards.empty());
+}
+
+TEST_F(DrawListFixture, ParticleSystemsBecomeBatchesInSortingOrderAndFollowTheMask) {
+    auto emitter = [&](const char* name, int layer, int order, int count) {
+        auto* go = scene.CreateGameObject(name);
+        go->SetLayer(layer);
+        go->transform()->SetPosition({0, 0, 8});
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        ps->rateOverTime = 0;
+        ps->startSpeed = {0, 0};
+        ps->startLifetime = {10, 10};
+        ps->sortingOrder = order;
+        ps->Emit(count);
+        return ps;
+    };
+    ParticleSystem* sparks = emitter("sparks", 0, 5, 3);
+    emitter("smoke", 4, -1, 2);
+    scene.Tick(0.016f);
+    auto l = Build();
+    ASSERT_EQ(l.billboards.size(), 2u);
+    EXPECT_EQ(l.billboards[0].items.size(), 2u) << "the lower sorting order draws first";
+    EXPECT_EQ(l.billboards[1].items.size(), 3u);
+    EXPECT_NEAR(l.billboards[1].items[0].position.z, 8.f, 0.5f) << "particles are placed in the world";
+
+    cam->cullingMask = ~(1 << 4);
+    l = Build();
+    ASSERT_EQ(l.billboards.size(), 1u);
+    EXPECT_EQ(l.billboards[0].items.size(), 3u);
+
+    sparks->gameObject()->SetActive(false);
+    EXPECT_TRUE(Build().billboards.empty()) << "a hidden system draws nothing";
 }
 
 TEST_F(DrawListFixture, NullRendererDrawsNothingButCanReportWhatItWouldDraw) {
