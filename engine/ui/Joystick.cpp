@@ -262,6 +262,9 @@ void FloatingJoystick::StickRelease() {
 
 void FixedJoystick::OnPointerDown(PointerEventData& e) {
     TakePointer(e);
+    // A forced release hides every kind's base; this kind never hides it otherwise, so
+    // the next press must bring it back or it would stay hidden for good.
+    ShowBase(true);
     BasePress(e);
 }
 
@@ -291,10 +294,8 @@ void VariableJoystick::Start() {
 void VariableJoystick::OnPointerDown(PointerEventData& e) {
     TakePointer(e);
     if (hooks.allowVariablePress && !hooks.allowVariablePress()) return;
-    if (joystickType != JoystickType::Fixed) {
-        MoveBaseTo(e.position);
-        ShowBase(true);
-    }
+    if (joystickType != JoystickType::Fixed) MoveBaseTo(e.position);
+    ShowBase(true);  // in Fixed mode only after a forced release hid it
     if (hooks.onVariablePress) hooks.onVariablePress();
     BasePress(e);
 }

@@ -157,7 +157,8 @@ protected:
     void StickRelease() override;
 };
 
-// Base stays where the layout puts it; a release does nothing at all.
+// Base stays where the layout puts it; a release does nothing at all. A press shows the
+// base again after a forced release hid it.
 class FixedJoystick : public Joystick {
 public:
     static void Reflect(Fields<FixedJoystick>& f) { ReflectJoystick(f); }

@@ -271,6 +271,24 @@ TEST_F(Stick, ForcedReleaseStopsAtOnce) {
     EXPECT_TRUE(BaseShown());
 }
 
+// The fixed kinds never hide their base on their own, so the press after a forced release
+// must show it again.
+TEST_F(Stick, FixedBaseComesBackAfterAForcedRelease) {
+    for (Kind kind : {Kind::Fixed, Kind::VariableFixed}) {
+        SCOPED_TRACE(KindName(kind));
+        Make(kind);
+        Down({700, 1000});
+        stick->OnPointerUp();
+        EXPECT_FALSE(BaseShown());
+        Up({700, 1000});
+        Down({700, 1000});
+        EXPECT_TRUE(BaseShown());
+        ExpectVec(BaseCentre(), {540, 400}, 1e-2f);
+        Up({700, 1000});
+        scene.DestroyImmediate(canvas);
+    }
+}
+
 TEST_F(Stick, GameRulesDecideWhichPressesCount) {
     bool playing = false, alive = true, started = false;
     Make(Kind::VariableFloating, [&](ui::Joystick& j) {
