@@ -1,0 +1,157 @@
+// The shipped player's tank in the shipped stage: the set-up wires the model, the body and
+// the values; a level-up rebuilds the model; the tank fights and dies as the game plays it.
+#include "PlayFixture.h"
+
+#include "app/GameApp.h"
+#include "engine/anim/Animation.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/scene/Template.h"
+#include "game/camera/CameraController.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/UIMessageProcess.h"
+#include "game/data/CSVReader.h"
+#include "game/data/TableDataManager.h"
+#include "game/enemy/Enemy.h"
+#include "game/play/GamePlayManager.h"
+#include "game/play/Player.h"
+#include "game/play/TankHealth.h"
+#include "game/play/TankTurret.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPlay.h"
+#include "game/ui/UIPlayerInfo.h"
+
+#include <cstdlib>
+
+using namespace game;
+
+namespace playtest {
+namespace {
+
+void ResetAll() {
+    ResetManagers();
+    LoadingManager::ResetForTests();
+    UIMessageProcess::ResetForTests();
+    TimeManager::ResetForTests();
+}
+
+class PlayerSetUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetAll();
+        data_ = std::make_unique<TempFolder>();
+        app::HostOptions o;
+        o.headless = true;
+        const char* assets = std::getenv("TANK_ASSETS");
+        o.assetsDir = assets ? assets : TANK_ASSETS_DIR;
+        o.dataDir = data_->path();
+        o.seed = 11;
+        o.scene = "game";
+        game_ = std::make_unique<app::GameApp>(o);
+        ASSERT_TRUE(game_->Boot());
+        ASSERT_TRUE(RunUntil([] { return GamePlayManager::IsInstance() && GamePlayManager::instance()->startPlay; }, 10));
+        ASSERT_TRUE(RunUntil([this] { return player() && player()->isInit; }, 5)) << "the tank was never set up";
+    }
+    void TearDown() override {
+        TableDataManager::instance()->gameState.currentStageNo = nullptr;
+        game_.reset();
+        ResetAll();
+        engine::Template::ClearCache();
+        engine::PreferenceStore::CloseDefault();
+        engine::Platform::ResetDataDir();
+        data_.reset();
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) game_->Frame(1.f / 60);
+    }
+    template <class F> bool RunUntil(F done, float limit) {
+        for (float t = 0; t < limit; t += 1.f / 60) {
+            if (done()) return true;
+            game_->Frame(1.f / 60);
+        }
+        return done();
+    }
+    Player* player() const {
+        Stage* s = StageManager::IsInstance() ? StageManager::instance()->CurrentStage() : nullptr;
+        return s ? s->GetPlayer() : nullptr;
+    }
+    std::unique_ptr<TempFolder> data_;
+    std::unique_ptr<app::GameApp> game_;
+};
+
+TEST_F(PlayerSetUpTest, SetUpWiresModelBodyValuesAndBar) {
+    Player* p = player();
+    ASSERT_NE(p->Tank(), nullptr);
+    EXPECT_EQ(p->Tank()->name(), "Tank_1_1LV");
+    EXPECT_EQ(p->gameObject()->tag(), "Player");
+    auto* capsule = p->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr) << "the model's capsule became the body's";
+    EXPECT_EQ(p->Tank()->GetComponent<engine::CapsuleCollider>(), nullptr);
+    EXPECT_FALSE(p->GetComponent<engine::Rigidbody>()->isKinematic);
+    ASSERT_NE(p->tankTurret.Get(), nullptr);
+    ASSERT_NE(p->animation.Get(), nullptr);
+    ASSERT_NE(p->Range(), nullptr);
+    EXPECT_GT(p->MaxHp(), 0) << "factory level 0 of the table";
+    EXPECT_EQ(p->tankHealth->maxHp, p->MaxHp());
+    EXPECT_EQ(p->tankTurret->fireSpeed, p->FireSpeed());
+    EXPECT_EQ(GamePlayManager::instance()->tankMoveSpeed, p->Speed());
+    UIPlayerInfo* bar = p->uiPlayerInfo.Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    EXPECT_EQ(bar->HpMax(), p->MaxHp());
+    EXPECT_GT(p->FrieAniTime(), 0);
+}
+
+TEST_F(PlayerSetUpTest, LevelUpRebuildsTheModelForTheNewLevel) {
+    Player* p = player();
+    engine::Ref<engine::GameObject> old(p->Tank());
+    // The level table is read for the stage being played; the stage manager does not hand
+    // its number to the tables yet, so the test does.
+    TableDataManager::instance()->gameState.currentStageNo = [] { return StageManager::instance()->currentStageNo; };
+    const TankLevelData* lv3 = nullptr;
+    for (int exp = 0; exp < 100000 && !lv3; exp += 10)
+        if (const TankLevelData* r = TableDataManager::instance()->GetTankLevelData(exp); r && r->Level == 3) lv3 = r;
+    ASSERT_NE(lv3, nullptr);
+    UserDataManager::instance()->tankData.exp = lv3->MinExp;
+    p->LevelUp();
+    EXPECT_EQ(p->TankLevel(), 3);
+    EXPECT_TRUE(p->levelUp);
+    Run(0.1f);
+    EXPECT_FALSE(old) << "the old model is gone 0.05 s later";
+    EXPECT_EQ(p->Tank()->name(), "Tank_1_3LV");
+    ASSERT_TRUE(RunUntil([p] { return p->tankTurret && p->tankTurret->transform()->IsChildOf(p->Tank()->transform()); }, 3))
+        << "the new model was never wired";
+    EXPECT_TRUE(p->levelUpEffect && p->levelUpEffect->activeSelf()) << "a level-up during play shows the effect";
+    EXPECT_EQ(p->tankTurret->tr_FireList.size(), 1u) << "the twin gun fires a pair per volley";
+}
+
+// Enemies put in reach are fought: the turret's events create bullets that hurt them.
+TEST_F(PlayerSetUpTest, TankFightsWhatComesIntoRange) {
+    Player* p = player();
+    Enemy* target = nullptr;
+    for (auto& r : StageManager::instance()->CurrentStage()->enemyList)
+        if (Enemy* e = r.Get(); e && !e->isDie && e->gameObject()->activeInHierarchy()) {
+            target = e;
+            break;
+        }
+    ASSERT_NE(target, nullptr);
+    TankHealth* h = target->tankHealth.Get();
+    ASSERT_NE(h, nullptr);
+    const float start = h->m_CurrentHealth;
+    ASSERT_TRUE(RunUntil([&] {
+        // Keep the enemy parked in front of the tank.
+        target->transform()->SetPosition(p->transform()->position() + engine::Vec3(0, 0, 5));
+        return h->m_CurrentHealth < start || target->isDie;
+    }, 8)) << "no shot hurt the enemy";
+    EXPECT_EQ(p->NearEnemy(), target);
+}
+
+}  // namespace
+}  // namespace playtest
