@@ -15,6 +15,11 @@ int RunHeadless(GameApp& game) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     const HostOptions& o = game.options();
+    if (!o.screenshot.empty()) {
+        // Without a window nothing is drawn: running on would end "successfully" with no file.
+        engine::Log::Error("--screenshot needs the window: a headless run draws no picture ({} not written)", o.screenshot.string());
+        return 2;
+    }
     const float dt = o.headlessFrameTime;
     uint64_t frame = 0;
     double simulated = 0;

@@ -56,6 +56,15 @@ TEST(GameHeadless, SixHundredFramesBootTheGameAndExitCleanly) {
     EXPECT_TRUE(LinesWith(run.output, "[E]").empty()) << "the shipped game logs errors:\n" << run.output;
 }
 
+TEST(GameHeadless, AScreenshotWithoutAWindowIsRefusedNotSilentlySkipped) {
+    RequireGame();
+    TempDir dir("headless_shot");
+    GameRun run = RunGame({"--headless", "--frames", "10", "--screenshot", (dir.path() / "x.png").string()});
+    ExpectCleanFailure(run);
+    EXPECT_EQ(LinesWith(run.output, "[E]").size(), 1u) << run.output;
+    EXPECT_FALSE(fs::exists(dir.path() / "x.png"));
+}
+
 TEST(GameContentCheck, ShippedContentHasNoProblems) {
     RequireGame();
     GameRun run = RunGame({"--check-content"});
