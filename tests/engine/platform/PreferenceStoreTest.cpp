@@ -141,14 +141,17 @@ TEST_F(PreferenceStoreTest, KillingTheWriterNeverLosesOrTearsACommittedValue) {
             }
         }
         close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(engine::Random::Range(20, 120)));
+        // The kill lands at a random moment after the first write: a slow start (a loaded
+        // machine, a sanitizer build) must not leave the round with nothing to check.
+        std::map<int, uint32_t> lastReported;
+        uint32_t n;
+        if (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) lastReported[static_cast<int>(n % kKeys)] = n;
+        std::this_thread::sleep_for(std::chrono::milliseconds(engine::Random::Range(5, 120)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        std::map<int, uint32_t> lastReported;
-        uint32_t n;
         while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) lastReported[static_cast<int>(n % kKeys)] = n;
         close(fds[0]);
         ASSERT_FALSE(lastReported.empty()) << "the writer got nothing done in round " << round;
