@@ -91,12 +91,12 @@ def recovery_info():
     }
 
 
-def bar(name, pos, size, fill_sprite, fill_color, root_path):
+def bar(name, pos, size, fill_sprite, fill_color, root_path, active=True):
     fill = rect("Fill", [0, 0], [0, 0], anchor=STRETCH, components=[image(fill_color, fill_sprite, sliced=True)])
     return rect(name, pos, size, components=[image("#ffffff", "Sprites/UI/Bar_Bg", sliced=True), {
         "type": "Slider", "interactable": False, "minValue": 0, "maxValue": 1,
         "fillRect": f"{root_path}/{name}/FillArea/Fill"}],
-        children=[rect("FillArea", [0, 0], [-6, -6], anchor=STRETCH, children=[fill])])
+        children=[rect("FillArea", [0, 0], [-6, -6], anchor=STRETCH, children=[fill])], active=active)
 
 
 def player_info():
@@ -105,8 +105,9 @@ def player_info():
         rect("LvText", [0, 0], [150, 60], components=[text("Lv. 1", 26)])])
     info = rect("Info", [0, 0], [380, 120], children=[
         bar("Hp", [30, 10], [270, 44], "Sprites/UI/Bar_Fill_Hp", "#ffffff", "Info"),
-        bar("Stamina", [30, -28], [270, 16], "Sprites/UI/Bar_Fill", "#ffd23a", "Info"),
-        bar("Resource", [30, -50], [270, 16], "Sprites/UI/Bar_Fill", "#7fd0ff", "Info"),
+        # Two spare bars the game can fill; hidden until something does.
+        bar("Stamina", [30, -28], [270, 16], "Sprites/UI/Bar_Fill", "#ffd23a", "Info", active=False),
+        bar("Resource", [30, -50], [270, 16], "Sprites/UI/Bar_Fill", "#7fd0ff", "Info", active=False),
         level,
         rect("RespawnTime", [0, 60], [300, 60], components=[text("", 40, color="#ffe27a")]),
     ])
