@@ -252,6 +252,10 @@ void DrawShape(ImDrawList* dl, const SpriteShape& s, const Mapper& m, const Colo
 
 // ============================================================================ [widgets]
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
 float PixelsPerUnit(const DrawItem& it, const RectTransform& rt) {
     float w = rt.rect().width;
     float len = glm::length(it.corners[2] - it.corners[1]);
@@ -459,14 +463,20 @@ void UiPainter::SetTextureUploader(TextureUploader up) {
 
 void UiPainter::Draw(ImDrawList* dl, const UiSystem& ui, Vec2 screen) {
     if (!dl) return;
+    const Rect screenRect{0, 0, screen.x, screen.y};
     for (const DrawItem& it : ui.drawItems()) {
         Graphic* g = it.graphic.Get();
         if (!g || !g->isActiveAndEnabled()) continue;
+        auto* img = dynamic_cast<Image*>(g);
+        // Images never draw outside their rectangle: the rows of a long list that are
+        // scrolled out of view (or off the screen) cost nothing. Texts may overflow their
+        // box; ImGui already skips their lines outside the clip.
+        if (img && (!Overlaps(it.screenRect, screenRect) || (it.hasClip && !Overlaps(it.screenRect, it.clip)))) continue;
         if (it.hasClip) {
             if (it.clip.width <= 0 || it.clip.height <= 0) continue;
             dl->PushClipRect(ToIm({it.clip.x, it.clip.max().y}, screen.y), ToIm({it.clip.max().x, it.clip.y}, screen.y), true);
         }
-        if (auto* img = dynamic_cast<Image*>(g)) DrawImage(dl, it, *img, screen);
+        if (img) DrawImage(dl, it, *img, screen);
         else if (auto* txt = dynamic_cast<Text*>(g)) DrawText(dl, it, *txt, screen);
         if (it.hasClip) dl->PopClipRect();
     }

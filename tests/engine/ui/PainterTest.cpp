@@ -93,6 +93,14 @@ TEST_F(Painter, MaskClipsItsChildren) {
         clipped = true;
     }
     EXPECT_TRUE(clipped);
+
+    // Rows scrolled out of the view, or off the screen, are not painted at all.
+    const int oneRow = dl->VtxBuffer.Size;
+    ImageNode("rowBelow", view, {.pos = {0, -400}, .size = {100, 50}});
+    ImageNode("offScreen", canvas, {.pos = {3000, 0}, .size = {100, 50}});
+    EXPECT_EQ(Paint()->VtxBuffer.Size, oneRow);
+    ImageNode("rowInside", view, {.pos = {0, -100}, .size = {100, 50}});
+    EXPECT_GT(Paint()->VtxBuffer.Size, oneRow);
 }
 
 TEST_F(Painter, TextWrapsInsideItsBox) {
