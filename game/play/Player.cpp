@@ -256,6 +256,9 @@ engine::Routine Player::SetUpRoutine() {
 
 void Player::LevelUp() {
     if (!tank) return;
+    // A model still waiting to be replaced by an earlier level-up goes now: only one
+    // previous model is remembered, and a forgotten one would stay on the tank for good.
+    if (engine::GameObject* pending = prevTank.Get()) engine::Destroy(pending);
     prevTank = tank;
     Init();
 }

@@ -132,6 +132,20 @@ TEST_F(PlayerSetUpTest, LevelUpRebuildsTheModelForTheNewLevel) {
     EXPECT_EQ(p->tankTurret->tr_FireList.size(), 1u) << "the twin gun fires a pair per volley";
 }
 
+TEST_F(PlayerSetUpTest, TwoQuickLevelUpsLeaveOneModel) {
+    Player* p = player();
+    p->LevelUp();
+    Run(0.02f);
+    p->LevelUp();
+    Run(3.5f);
+    int models = 0;
+    for (engine::Transform* t : p->transform()->children())
+        if (t->gameObject()->name().rfind("Tank_1_", 0) == 0) ++models;
+    EXPECT_EQ(models, 1);
+    ASSERT_NE(p->Tank(), nullptr);
+    EXPECT_TRUE(p->tankTurret && p->tankTurret->transform()->IsChildOf(p->Tank()->transform()));
+}
+
 // Enemies put in reach are fought: the turret's events create bullets that hurt them.
 TEST_F(PlayerSetUpTest, TankFightsWhatComesIntoRange) {
     Player* p = player();
