@@ -198,7 +198,14 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
         }
     };
 
+    int sleepTimeout = 0;  // SDL's default: the screen saver is held off while the window is up
     while (!quit) {
+        // The game asks for the screen never to sleep during play; follow its wish both ways.
+        if (int want = engine::Application::sleepTimeout(); want != sleepTimeout) {
+            sleepTimeout = want;
+            if (want == engine::Application::kNeverSleep) SDL_DisableScreenSaver();
+            else SDL_EnableScreenSaver();
+        }
         bool f12 = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {

@@ -48,6 +48,7 @@ bool GlRenderer::Init(std::string* error) {
     uColor_ = lit_.Loc("uColor");
     uEmissive_ = lit_.Loc("uEmissive");
     uShadowsOn_ = lit_.Loc("uShadows");
+    uFog_ = lit_.Loc("uFog");
     uShadowModel_ = shadow_.Loc("uModel");
 
     // Shadow map: a depth texture compared in hardware (sampler2DShadow, linear = 2x2 PCF).
@@ -229,6 +230,7 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& lightViewProj) {
 void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent) {
     // Front faces run clockwise on screen (see Mesh.h); mirrored objects flip that.
     bool mirroredState = false;
+    const FogGradient& fog = RenderSettings::fog();
     glFrontFace(GL_CW);
     for (const DrawItem& it : items) {
         if (it.mirrored != mirroredState) {
@@ -242,8 +244,7 @@ void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent
         glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, transparent ? it.color.a : 1.f);
         glUniform1f(uEmissive_, it.emissive);
         glUniform1i(uShadowsOn_, shadowsThisCamera_ && it.receiveShadows ? 1 : 0);
-        lit_.Set("uFog", Vec3(RenderSettings::fog().distance, RenderSettings::fog().length,
-                              RenderSettings::fog().enabled && it.fog ? 1.f : 0.f));
+        glUniform3f(uFog_, fog.distance, fog.length, fog.enabled && it.fog ? 1.f : 0.f);
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
@@ -257,6 +258,9 @@ void GlRenderer::DrawBillboards(const Camera& cam, const std::vector<BillboardBa
     Vec3 right = t->right(), up = t->up();
     billboard_.Use();
     billboard_.Set("uViewProj", cam.viewProjectionMatrix());
+    const FogGradient& fog = RenderSettings::fog();
+    billboard_.Set("uFog", Vec3(fog.distance, fog.length, fog.enabled ? 1.f : 0.f));
+    billboard_.Set("uFogCenter", Vec2(fog.center.x, fog.center.z));
     glBindVertexArray(bbVao_);
     glBindBuffer(GL_ARRAY_BUFFER, bbVbo_);
     glEnable(GL_BLEND);

@@ -56,7 +56,7 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     DrawList list_;
     // Uniform locations used once per draw (the rest go through GlProgram::Set).
-    GLint uModel_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmissive_ = -1, uShadowsOn_ = -1;
+    GLint uModel_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmissive_ = -1, uShadowsOn_ = -1, uFog_ = -1;
     GLint uShadowModel_ = -1;
     bool shadowsThisCamera_ = false;
 };

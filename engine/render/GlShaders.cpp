@@ -98,9 +98,11 @@ layout(location = 2) in vec2 aCorner;
 uniform mat4 uViewProj;
 out vec4 vColor;
 out vec2 vCorner;
+out vec3 vWorld;
 void main() {
     vColor = aColor;
     vCorner = aCorner;
+    vWorld = aPosition;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
@@ -109,11 +111,17 @@ const char* const kBillboardFragment = R"(
 precision mediump float;
 in vec4 vColor;
 in vec2 vCorner;
+in vec3 vWorld;
 uniform int uAdditive;
+// The radar fog as the lit shader has it: effects in hidden areas stay hidden.
+uniform vec3 uFog;
+uniform vec2 uFogCenter;
 out vec4 fragColor;
 void main() {
     float r = length(vCorner) * 2.0;
     float a = vColor.a * (1.0 - smoothstep(0.6, 1.0, r));
+    if (uFog.z > 0.5)
+        a *= 1.0 - smoothstep(uFog.x, uFog.x + max(uFog.y, 0.0001), length(vWorld.xz - uFogCenter));
     if (a <= 0.003) discard;
     fragColor = uAdditive == 1 ? vec4(vColor.rgb * a, 1.0) : vec4(vColor.rgb, a);
 }

@@ -244,6 +244,10 @@ TEST_F(WindowHostScreenshot, GroundBeyondTheFogDistanceTakesTheFogColour) {
         // Clear out to 3 m around the centre, a 1 m band, then blue fog.
         RenderSettings::SetFog(3, 1, {1, 0, 0, 1}, {0, 0, 1, 1});
         RenderSettings::SetFogCenter({0, 0, 0});
+        // A glowing effect deep inside the fog is hidden with the ground under it.
+        scene.GetSystem<RenderWorld>().AddBillboardProvider([](std::vector<BillboardBatch>& out) {
+            out.push_back({{{{0, 1, -9}, 3, {0, 1, 0, 1}}}, true, 0});
+        });
         return app::RunWindowHost(Options(shot), scene);
     });
     ASSERT_EQ(rc, 0);
@@ -255,6 +259,9 @@ TEST_F(WindowHostScreenshot, GroundBeyondTheFogDistanceTakesTheFogColour) {
     EXPECT_LT(far[0], 30);
     EXPECT_LT(far[1], 30);
     EXPECT_GT(far[2], 200) << "beyond the band the ground is the fog colour";
+    int green = 0;
+    for (size_t i = 0; i < p.rgb.size(); i += 3) green += p.rgb[i + 1] > 100 && p.rgb[i] < 100 ? 1 : 0;
+    EXPECT_EQ(green, 0) << "the effect in the fog shows through";
 }
 
 TEST_F(WindowHostScreenshot, BillboardsAreDrawnFacingTheCamera) {
