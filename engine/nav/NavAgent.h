@@ -52,7 +52,8 @@ public:
     bool hasDestination() const;
     Vec3 destination() const;                 // the node's position or the point
     // Plan a new path to the current destination on the next simulation step, instead of
-    // waiting for the automatic re-plan.
+    // waiting for the automatic re-plan. Safe to call every frame: a destination that has
+    // not moved keeps the path in hand, and a search still running is let finish first.
     void SearchPath();
     // Places the agent on the mesh at `position` at once (no walking).
     void Warp(const Vec3& position);
