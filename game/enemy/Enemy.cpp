@@ -139,6 +139,13 @@ void Enemy::PlaceWidget() {
     ui->transform()->SetLocalPosition(engine::Vec3(local.x, local.y + InfoWidgetOffset(enemyInfo.enemyType), 0));
 }
 
+void Enemy::OnDestroy() {
+    UIEnemyInfo* ui = uiEnemyInfo.Get();
+    if (!ui) return;
+    if (UIPlay* play = UIPlay::instance()) play->RemoveEnemyInfoUI(ui);
+    engine::Destroy(ui->gameObject());
+}
+
 void Enemy::OnRespawn() {
     isDie = false;
     InitWidgetAndHealth();

@@ -61,6 +61,8 @@ public:
     bool IsDie() const { return isDie; }
 
     void FixedUpdate() override;
+    // The widget lives on the play screen, not in the stage: it goes with its enemy.
+    void OnDestroy() override;
 
     // Vertical offset of the info widget above the enemy, in UI units, by kind.
     static float InfoWidgetOffset(EnemyType type);

@@ -10,6 +10,7 @@
 #include "engine/ui/Joystick.h"
 #include "game/camera/CameraController.h"
 #include "game/enemy/Enemy.h"
+#include "game/core/ResourcesManager.h"
 #include "game/play/Player.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
@@ -126,6 +127,31 @@ TEST_F(StageTest, BrokenStageContentIsLoggedAndSkipped) {
     EXPECT_EQ(broken->GetPlayer(), nullptr);
     EXPECT_FALSE(broken->IsCargoFull());
     EXPECT_FALSE(game_->failed());
+}
+
+TEST_F(StageTest, TankLevelWithoutAModelIsLoggedAndTheStagePlaysOn) {
+    game::ResourcesManager::instance()->tankResList.clear();
+    engine::LogCapture log;
+    ReloadWithRadar(0);
+    EXPECT_TRUE(log.Contains("tankRes null !!!"));
+    ASSERT_NE(player(), nullptr);
+    EXPECT_EQ(player()->Tank(), nullptr);
+    EXPECT_EQ(static_cast<int>(stage()->enemyList.size()), ExpectedEnemies(0));
+    Run(3.f);
+    EXPECT_FALSE(game_->failed());
+}
+
+TEST_F(StageTest, EnemyBarsGoWithTheirStage) {
+    auto* play = game::UIPlay::instance();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->enemyInfoUIList.size(), stage()->enemyList.size()) << "one bar per enemy";
+    // Rebuilt straight through the stage manager, without the play screen's reset.
+    game::StageManager* sm = game::StageManager::instance();
+    sm->LoadStage(1);
+    ASSERT_TRUE(RunUntil([&] { return sm->CurrentStage() != nullptr; }, 1));
+    Run(0.1f);
+    EXPECT_EQ(play->enemyInfoUIList.size(), stage()->enemyList.size());
+    EXPECT_EQ(play->infoBase->transform()->children().size(), stage()->enemyList.size()) << "no bars of the old stage left";
 }
 
 TEST_F(StageTest, LoadStageClampsTheNumberToTheList) {
