@@ -13,7 +13,7 @@ using Layout = UiScene;
 
 struct PlaceCase {
     const char* name;
-    NodeSpec spec;
+    NodeRect node;
     float scale;
     ui::Rect expected;  // screen pixels, y up
 };
@@ -35,7 +35,7 @@ TEST_F(Layout, AnchorsPivotAndSizeDeltaPlaceTheRectangle) {
     GameObject* panel = Node("panel", canvas, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 200}});
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* n = Node(c.name, panel, c.spec);
+        GameObject* n = Node(c.name, panel, c.node);
         n->transform()->SetLocalScale({c.scale, c.scale, 1});
         Frame();
         ExpectRect(ScreenRect(n), c.expected);

@@ -19,7 +19,7 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-struct NodeSpec {
+struct NodeRect {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -47,7 +47,7 @@ protected:
         return go;
     }
 
-    GameObject* Node(const std::string& name, GameObject* parent, const NodeSpec& s = {}) {
+    GameObject* Node(const std::string& name, GameObject* parent, const NodeRect& s = {}) {
         GameObject* go = scene.CreateGameObject(name, parent->transform());
         auto* rt = go->AddComponent<ui::RectTransform>();
         rt->anchorMin = s.anchorMin;
@@ -58,7 +58,7 @@ protected:
         return go;
     }
 
-    ui::Image* ImageNode(const std::string& name, GameObject* parent, const NodeSpec& s = {}) {
+    ui::Image* ImageNode(const std::string& name, GameObject* parent, const NodeRect& s = {}) {
         return Node(name, parent, s)->AddComponent<ui::Image>();
     }
 
