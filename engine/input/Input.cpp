@@ -31,7 +31,9 @@ struct State {
     Vec2 screen{540, 960};  // the headless frame size until a host says otherwise
     // SDL finger ids are 64-bit and arbitrary; each live finger gets the lowest free small id.
     std::map<std::pair<int64_t, int64_t>, int> fingers;
-    SDL_GameController* controller = nullptr;
+    // Named by instance id, not kept as a pointer: SDL closes every controller when its
+    // subsystem shuts down (a host closing and reopening), and a pointer would dangle.
+    SDL_JoystickID controllerId = -1;
 };
 
 State& S() {
@@ -141,12 +143,17 @@ void Input::HandleSdlEvent(const SDL_Event& e) {
             if (Key k = FromScancode(e.key.keysym.scancode); k != Key::None) InjectKey(k, e.type == SDL_KEYDOWN);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            if (!s.controller) s.controller = SDL_GameControllerOpen(e.cdevice.which);
+            // One gamepad drives the stick: the first plugged in, or the next one once it
+            // is gone.
+            if (!SDL_GameControllerFromInstanceID(s.controllerId)) {
+                if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+                    s.controllerId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+            }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            if (s.controller && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(s.controller)) == e.cdevice.which) {
-                SDL_GameControllerClose(s.controller);
-                s.controller = nullptr;
+            if (e.cdevice.which == s.controllerId) {
+                if (SDL_GameController* c = SDL_GameControllerFromInstanceID(s.controllerId)) SDL_GameControllerClose(c);
+                s.controllerId = -1;
                 s.pad = {0, 0};
             }
             break;
@@ -294,10 +301,10 @@ void Input::Update(uint64_t frame) {
 
 void Input::Reset() {
     State& s = S();
-    SDL_GameController* c = s.controller;
+    SDL_JoystickID controller = s.controllerId;
     Vec2 screen = s.screen;
     s = State{};
-    s.controller = c;
+    s.controllerId = controller;
     s.screen = screen;
 }
 

@@ -246,6 +246,47 @@ TEST_F(InputFeed, GamepadAxisEventsAreYUp) {
     EXPECT_EQ(Input::StickVector(), Vec2(0, 0));
 }
 
+// A real (virtual) gamepad through SDL: plugged in, pushed, and found again after the
+// host shuts SDL's controller support down and starts it again.
+TEST_F(InputFeed, GamepadIsFoundAgainAfterSdlRestarts) {
+    auto pump = [] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Input::HandleSdlEvent(e);
+    };
+    auto attach = [&] {
+        int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 0, 0);
+        pump();
+        return index;
+    };
+    auto push = [&](Sint16 x) {
+        SDL_Joystick* j = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(0));
+        if (!j) return false;
+        SDL_JoystickSetVirtualAxis(j, SDL_CONTROLLER_AXIS_LEFTX, x);
+        pump();
+        Frame();
+        return true;
+    };
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first start" : "after a restart");
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << SDL_GetError();
+        ASSERT_GE(attach(), 0) << SDL_GetError();
+        ASSERT_TRUE(push(32767));
+        EXPECT_NEAR(Input::StickVector().x, 1.f, 1e-3f);
+        ASSERT_TRUE(push(0));
+        EXPECT_EQ(Input::StickVector(), Vec2(0, 0));
+        ASSERT_TRUE(push(-32767));
+        if (run == 1) {
+            // Unplugged while pushed: the stick lets go.
+            SDL_JoystickDetachVirtual(0);
+            pump();
+            Frame();
+            EXPECT_EQ(Input::StickVector(), Vec2(0, 0));
+        }
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        Input::InjectGamepadStick({0, 0});
+    }
+}
+
 // Keys and a mouse button held when the window loses focus never see their release:
 // both are let go so the tank does not keep driving.
 TEST_F(InputFeed, FocusLossReleasesKeysAndTheMouseTouch) {
