@@ -4,8 +4,11 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Log.h"
 #include "game/data/TableDataManager.h"
+#include "game/play/Player.h"
 #include "game/save/GameDataCipher.h"
 #include "game/save/SaveJson.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -403,11 +406,14 @@ void UserDataManager::UseBadge(int useCount) {
 // ---------------------------------------------------------------------------
 // Tank, factory, radar
 // ---------------------------------------------------------------------------
-void UserDataManager::AddTankExp(int addExp, bool /*test*/) {
+void UserDataManager::AddTankExp(int addExp, bool test) {
     tankData.exp += addExp;
     SaveTankData();
-    // Then the factory popup takes addExp if it is open (it animates the level-ups);
-    // otherwise, with `test`, the player tank levels up at once.
+    // The factory popup, when open, takes addExp and animates the level-ups itself (it
+    // is not built yet). A test request rebuilds the player's tank for its level at once.
+    if (!test || !StageManager::IsInstance()) return;
+    if (Stage* stage = StageManager::instance()->CurrentStage())
+        if (Player* player = stage->GetPlayer()) player->LevelUp();
 }
 
 void UserDataManager::RefreshFactoryUpgradeLevel() {
