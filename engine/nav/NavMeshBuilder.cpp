@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <mutex>
-#include <cmath>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -231,7 +232,11 @@ bool BuildTiles(const NavGeometry& g, const std::vector<unsigned char>& areas, c
     };
     std::vector<std::thread> pool;
     pool.reserve(static_cast<size_t>(workers - 1));
-    for (int w = 1; w < workers; ++w) pool.emplace_back(work);
+    try {
+        for (int w = 1; w < workers; ++w) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the workers already started (and this one) do it all.
+    }
     work();
     for (std::thread& t : pool) t.join();
     return !failed;
