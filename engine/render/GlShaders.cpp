@@ -65,7 +65,10 @@ void main() {
     if (uShadows == 1 && direct > 0.0) direct *= mix(1.0, ShadowLight(), uShadowStrength);
     // A touch of sky from above keeps the shaded sides from going flat.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 lit = base * (ambient + uLightColor * direct);
+    // The sun takes over from the sky as a face turns toward it instead of adding to it:
+    // a face in full sun shows its own colour times the sun's, never washed out to white,
+    // and one in shadow keeps the cool sky tint.
+    vec3 lit = base * mix(ambient, uLightColor, direct);
     vec3 color = mix(lit, base, clamp(uEmissive, 0.0, 1.0));
     if (uFog.z > 0.5) {
         float d = length(vWorld.xz - uFogCenter);
