@@ -126,6 +126,7 @@ void Joystick::BaseRelease() {
 void Joystick::TakePointer(const PointerEventData& e) {
     pointerId_ = e.pointerId;
     stickActive_ = false;
+    stickHeldThroughRelease_ = false;
 }
 
 void Joystick::OnPointerDown(PointerEventData& e) {
@@ -143,8 +144,9 @@ void Joystick::OnPointerUp() {
     ShowBase(false);
     input = {0, 0};
     CenterHandle();
-    // The finger that was steering no longer does until it presses again.
+    // The finger (or key) that was steering no longer does until it presses again.
     pointerId_.reset();
+    if (stickActive_) stickHeldThroughRelease_ = true;
     stickActive_ = false;
 }
 
@@ -177,6 +179,10 @@ void Joystick::StickRelease() {
 void Joystick::Update() {
     if (!keyboardInput || pointerId_) return;
     Vec2 v = Input::StickVector();
+    if (stickHeldThroughRelease_) {
+        if (glm::length(v) > 0) return;
+        stickHeldThroughRelease_ = false;
+    }
     if (glm::length(v) > 0) {
         if (!stickActive_) StickPress();
         if (!stickActive_) return;

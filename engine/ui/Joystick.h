@@ -121,6 +121,8 @@ private:
     void CheckCanvas();
     bool stickActive_ = false;
     bool feedingFromStick_ = false;
+    // After a forced release the keys, like a finger, must let go before they steer again.
+    bool stickHeldThroughRelease_ = false;
 };
 
 // Base appears where the finger lands and follows it beyond moveThreshold; hidden again

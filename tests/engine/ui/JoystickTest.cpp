@@ -380,6 +380,24 @@ TEST_F(Stick, KeysAndGamepadDriveTheStick) {
     }
 }
 
+// Hitting a wall while a key is held: the tank stops and stays stopped until the key is
+// let go and pressed again, as a finger must lift and press again.
+TEST_F(Stick, ForcedReleaseHoldsUntilTheKeyIsPressedAgain) {
+    Make(Kind::Dynamic);
+    Input::InjectKey(Key::W, true);
+    Frame();
+    ExpectVec(stick->Direction(), {0, 1});
+    stick->OnPointerUp();
+    Frames(5);
+    EXPECT_EQ(stick->Direction(), Vec2(0, 0));
+    EXPECT_FALSE(BaseShown());
+    Input::InjectKey(Key::W, false);
+    Frame();
+    Input::InjectKey(Key::W, true);
+    Frame();
+    ExpectVec(stick->Direction(), {0, 1});
+}
+
 TEST_F(Stick, AFingerTakesOverFromTheKeys) {
     Make(Kind::Dynamic);
     Input::InjectKey(Key::A, true);
