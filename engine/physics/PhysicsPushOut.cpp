@@ -49,7 +49,9 @@ void PhysicsWorld::Impl::PushOut(BodyRec& b, const Vec3& moveVelocity) {
         auto consider = [&](ColliderRec* other) {
             for (ColliderRec* mine : b.solids) {
                 ShapeGap g;
-                if (Gap(*mine, *other, g) && g.distance < deepest.distance) {
+                // An overlap only a frozen axis could undo (a tank of fixed height sunk
+                // into the ground) is left as it is; the others still count.
+                if (Gap(*mine, *other, g) && g.distance < deepest.distance && (ToBt(g.normal) * factor).length2() >= 0.1f) {
                     deepest = g;
                     mover = mine;
                     wall = other;
@@ -67,7 +69,6 @@ void PhysicsWorld::Impl::PushOut(BodyRec& b, const Vec3& moveVelocity) {
         // height is frozen is pushed sideways, never lifted.
         const btVector3 n = ToBt(deepest.normal) * factor;
         const btScalar reach = n.length2();
-        if (reach < 0.1f) break;
         const btVector3 push = n * ((-deepest.distance + kSweepSkin) / reach);
         pose.setOrigin(pose.getOrigin() + push);
         b.body->setWorldTransform(pose);

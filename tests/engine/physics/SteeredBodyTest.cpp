@@ -103,6 +103,30 @@ INSTANTIATE_TEST_SUITE_P(Bodies, SteeredIntoWall,
                                            SteerCase{"DynamicCapsuleMovedByNode", Kind::Dynamic, true, Drive::Transform}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tank of fixed height whose hull dips into the ground cannot be lifted out of it; the
+// wall it drives into must stop it all the same.
+TEST(SteeredBody, SunkIntoTheGroundStillStopsAtTheWall) {
+    for (Drive drive : {Drive::Sweep, Drive::Transform}) {
+        SCOPED_TRACE(drive == Drive::Sweep ? "swept" : "moved by its node");
+        Scene s;
+        GameObject* ground = MakeObject(s, "ground", Vec3(0, -0.5f, 0), nullptr);
+        AddBox(ground, Vec3(40, 1, 40));
+        GameObject* wall = MakeObject(s, "wall", Vec3(5, 1, 0), nullptr);
+        AddBox(wall, Vec3(1, 4, 40));
+        GameObject* tank = MakeObject(s, "tank", Vec3(0, 0.4f, 0), nullptr);  // 0.1 into the ground
+        AddBody(tank, Kind::Dynamic)->constraints = FreezePositionY | FreezeRotation;
+        AddBox(tank, Vec3(1));
+        auto* steer = tank->AddComponent<Steer>();
+        steer->drive = drive;
+        steer->velocity = Vec3(2, 0, 0);  // each step dips less into the wall than the hull into the ground
+        Steps(s, 150);                    // x = 6 without the wall
+        const Vec3 p = tank->transform()->position();
+        EXPECT_LE(p.x, 4.0f);
+        EXPECT_GT(p.x, 3.9f);
+        EXPECT_NEAR(p.y, 0.4f, 1e-4f);
+    }
+}
+
 TEST(SteeredBody, PassesThroughTriggersAndIgnoredLayers) {
     Physics::ResetLayerCollisions();
     Physics::IgnoreLayerCollision(8, 9);
