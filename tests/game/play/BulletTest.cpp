@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "game/enemy/Enemy.h"
 #include "game/play/Bullet.h"
+#include "game/play/FirePath.h"
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
 
@@ -118,6 +119,42 @@ TEST_F(BulletTest, HitReadsTheTurretsRecordAtImpactAndExplodesOnce) {
     b->OnTriggerEnter(col);
     b->OnTriggerEnter(col);
     EXPECT_EQ(h->m_CurrentHealth, 70) << "one blast, with the damage of the moment";
+}
+
+// A curved shot: the route ends on the target, bends a little in between, carries a bullet
+// with the turret's record, and cleans up after itself.
+TEST_F(BulletTest, CurvedShotRunsFromTheLauncherToTheTarget) {
+    engine::GameObject* builder =
+        engine::Instantiate(engine::TemplateRef{"Prefab/Bullet/FirePath"}.Get(), Vec3(1, 2, 0), engine::Quat(1, 0, 0, 0));
+    ASSERT_NE(builder, nullptr);
+    FirePath* fp = builder->GetComponent<FirePath>();
+    ASSERT_NE(fp, nullptr);
+    ASSERT_GE(fp->waypoints.size(), 3u);
+    std::vector<Vec3> before;
+    for (auto& w : fp->waypoints) before.push_back(w->position());
+    auto record = std::make_shared<DamageInfo>(playerFire_);
+    const Vec3 target(4, 0, 12);
+    engine::GameObject* shot = fp->SetPath(target, engine::TemplateRef{"Prefab/Bullet/PlayerMissile"}, record);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(fp->waypoints.back()->position(), target);
+    for (size_t i = 1; i + 1 < fp->waypoints.size(); ++i) {
+        const Vec3 d = fp->waypoints[i]->position() - before[i];
+        EXPECT_LE(std::abs(d.x), 0.5f);
+        EXPECT_LE(std::abs(d.y), 0.5f);
+        EXPECT_EQ(d.z, 0) << "only x and y wobble";
+    }
+    EXPECT_EQ(shot->transform()->position(), before.front());
+    Bullet* b = shot->GetComponent<Bullet>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isInit);
+    EXPECT_EQ(b->damageInfo, record) << "the turret's own record, not a copy";
+
+    engine::Ref<engine::GameObject> builderRef(builder), shotRef(shot);
+    Run(1.0f);
+    ASSERT_TRUE(shotRef);
+    EXPECT_GT(shot->transform()->position().z, before.front().z + 2) << "the follower carries it along";
+    Run(4.3f);
+    EXPECT_FALSE(builderRef) << "the builder is gone after 5.1 s";
 }
 
 }  // namespace

@@ -169,3 +169,24 @@ TEST_F(PlayerSetUpTest, TankFightsWhatComesIntoRange) {
 
 }  // namespace
 }  // namespace playtest
+
+namespace playtest {
+namespace {
+
+TEST_F(PlayerSetUpTest, ASavedStageBeyondTheLastPlaysTheLastAndPlayStartsAgainByItself) {
+    GamePlayManager* gm = GamePlayManager::instance();
+    UserDataManager::instance()->userData.playStage = 9;
+    const int started = gm->startPlayCount;
+    gm->LoadStage();
+    EXPECT_EQ(gm->GetCurrentStageNo(), StageManager::instance()->GetStageCount());
+    EXPECT_FALSE(UIPlay::instance()->gameObject()->activeSelf()) << "back to the lobby view";
+    Run(0.9f);
+    EXPECT_EQ(gm->startPlayCount, started);
+    Run(0.2f);
+    EXPECT_EQ(gm->startPlayCount, started + 1) << "the play screen about a second after the load";
+    EXPECT_TRUE(UIPlay::instance()->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil([this] { return player() && player()->isInit; }, 3)) << "the new stage's tank was set up";
+}
+
+}  // namespace
+}  // namespace playtest
