@@ -256,11 +256,11 @@ bool Overlaps(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-float PixelsPerUnit(const DrawItem& it, const RectTransform& rt) {
-    float w = rt.rect().width;
+float PixelsPerUnit(const DrawItem& it) {
+    float w = it.localSize.x;
     float len = glm::length(it.corners[2] - it.corners[1]);
     if (w > 0 && len > 0) return len / w;
-    float h = rt.rect().height;
+    float h = it.localSize.y;
     float lh = glm::length(it.corners[1] - it.corners[0]);
     return h > 0 && lh > 0 ? lh / h : 1.f;
 }
@@ -304,8 +304,6 @@ void DrawImage(ImDrawList* dl, const DrawItem& it, const Image& img, Vec2 screen
     Color col = img.DrawColor();
     col.a *= it.alpha;
     if (col.a <= 0) return;
-    auto* rt = img.rectTransform();
-    if (!rt) return;
     Vec2 c[4] = {it.corners[0], it.corners[1], it.corners[2], it.corners[3]};
     const Sprite* sp = img.sprite().get();
     if (img.preserveAspect && sp && sp->size.x > 0 && sp->size.y > 0) {
@@ -346,7 +344,7 @@ void DrawImage(ImDrawList* dl, const DrawItem& it, const Image& img, Vec2 screen
         if (tex) dl->AddImageQuad(reinterpret_cast<ImTextureID>(tex), q[1], q[2], q[3], q[0], {0, 0}, {1, 0}, {1, 1}, {0, 1}, ToU32(col));
         else dl->AddQuadFilled(q[0], q[1], q[2], q[3], ToU32(col));
     } else {
-        Mapper m = MakeMapper(c, screen.y, *sp, img.type == ImageType::Sliced, PixelsPerUnit(it, *rt));
+        Mapper m = MakeMapper(c, screen.y, *sp, img.type == ImageType::Sliced, PixelsPerUnit(it));
         for (auto& s : sp->shapes) DrawShape(dl, s, m, col);
     }
     if (clipFill) dl->PopClipRect();
@@ -363,9 +361,7 @@ void DrawText(ImDrawList* dl, const DrawItem& it, const Text& t, Vec2 screen) {
     Color col = t.DrawColor();
     col.a *= it.alpha;
     if (col.a <= 0) return;
-    auto* rt = t.rectTransform();
-    if (!rt) return;
-    float ppu = PixelsPerUnit(it, *rt);
+    float ppu = PixelsPerUnit(it);
     float px = t.fontSize * ppu;
     if (px < 1) return;
     ImFont* f = UiPainter::PickFont(px, t.bold);

@@ -150,6 +150,7 @@ void UiSystem::Visit(Transform* t, Ctx ctx, bool isRoot) {
             item.graphic = gr;
             std::copy(corners, corners + 4, item.corners);
             item.screenRect = screenRect;
+            item.localSize = rt->rect().size();
             item.clip = ctx.clip;
             item.hasClip = ctx.hasClip;
             item.alpha = ctx.alpha;

@@ -21,6 +21,7 @@ struct DrawItem {
     Ref<Graphic> graphic;
     Vec2 corners[4];     // screen pixels: bottom-left, top-left, top-right, bottom-right
     Rect screenRect;     // bounds of the corners
+    Vec2 localSize{0};   // the rectangle in UI units (screen pixels per unit = corners / this)
     Rect clip;           // valid when hasClip
     bool hasClip = false;
     float alpha = 1;     // product of the canvas groups above
