@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/enemy/Enemy.h"
-#include "game/play/Bullet.h"
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
 #include "game/stage/Stage.h"
@@ -148,9 +147,12 @@ void Autopilot::Observe() {
             playerDead_ = h->m_Dead;
         }
     }
-    for (game::Bullet* b : scene()->FindObjectsOfType<game::Bullet>()) {
-        if (!b->damageInfo || b->damageInfo->tag != "Player") continue;
-        if (bulletsSeen_.insert(b->GetInstanceID()).second) ++s_.shots;
+    // One shot per start of the tank's fire clip: its event creates the volley. Watching
+    // the clip is cheap, where scanning the scene for bullets every frame was not.
+    if (game::Player* p = stage->GetPlayer()) {
+        const bool firing = p->IsPlayFireAni();
+        if (firing && !wasFiring_) ++s_.shots;
+        wasFiring_ = firing;
     }
 }
 

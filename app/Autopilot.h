@@ -9,7 +9,6 @@
 #include <map>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace game {
@@ -63,7 +62,7 @@ private:
 
     std::unordered_map<int, bool> enemyDead_;
     std::unordered_map<int, float> enemyHp_;
-    std::unordered_set<int> bulletsSeen_;
+    bool wasFiring_ = false;
     float playerHp_ = -1;
     bool playerDead_ = false;
     Summary s_;
