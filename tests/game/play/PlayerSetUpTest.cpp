@@ -19,6 +19,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
+#include "game/play/TankCharacter.h"
 #include "game/play/TankHealth.h"
 #include "game/play/TankTurret.h"
 #include "game/save/UserDataManager.h"
@@ -186,6 +187,34 @@ TEST_F(PlayerSetUpTest, ASavedStageBeyondTheLastPlaysTheLastAndPlayStartsAgainBy
     EXPECT_EQ(gm->startPlayCount, started + 1) << "the play screen about a second after the load";
     EXPECT_TRUE(UIPlay::instance()->gameObject()->activeSelf());
     ASSERT_TRUE(RunUntil([this] { return player() && player()->isInit; }, 3)) << "the new stage's tank was set up";
+}
+
+}  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+
+// Death in the shipped stage: the tank disappears, the rider is thrown out, and the stage
+// brings the tank back at the start with full health (the revival popup is still to come).
+TEST_F(PlayerSetUpTest, DeathHidesTheTankUntilTheStageRevivesIt) {
+    Player* p = player();
+    p->transform()->SetPosition({3, 0, 4});
+    TankHealth* h = p->tankHealth.Get();
+    ASSERT_NE(h, nullptr);
+    engine::Ref<engine::GameObject> rider(p->tankCharacter ? p->tankCharacter->gameObject() : nullptr);
+    ASSERT_TRUE(rider);
+    h->TakeDamage(h->maxHp + 10, true);
+    EXPECT_TRUE(p->IsDie());
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_FALSE(rider->transform()->IsChildOf(p->transform())) << "the rider fell out of the tank";
+    Run(1.4f);
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil([p] { return p->gameObject()->activeSelf(); }, 3)) << "never revived";
+    EXPECT_FALSE(p->IsDie());
+    EXPECT_EQ(h->m_CurrentHealth, p->MaxHp());
+    EXPECT_EQ(p->transform()->localPosition(), engine::Vec3(0));
+    EXPECT_TRUE(rider->transform()->IsChildOf(p->transform())) << "back in the hatch";
 }
 
 }  // namespace
