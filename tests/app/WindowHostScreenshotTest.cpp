@@ -290,6 +290,70 @@ TEST_F(WindowHostScreenshot, BillboardsAreDrawnFacingTheCamera) {
     EXPECT_GT(red, 50) << "the additive spot to the right of the centre glows red";
 }
 
+TEST_F(WindowHostScreenshot, WorldToScreenPointLandsWhereTheBoxIsDrawn) {
+    RequireDisplay();
+    fs::path shot = dir_ / "marker.png";
+    fs::path where = dir_ / "where.txt";
+    int rc = RunInChild([&] {
+        Scene scene;
+        auto* cam = scene.CreateGameObject("cam");
+        cam->transform()->SetPosition({1, 9, -7});
+        cam->transform()->SetRotation(math::Euler(50, -10, 0));
+        Camera* c = cam->AddComponent<Camera>();
+        c->backgroundColor = {0, 0, 0, 1};
+        c->fieldOfView = 45;
+        auto* sun = scene.CreateGameObject("sun");
+        sun->transform()->SetRotation(math::Euler(50, -10, 0));
+        Light* l = sun->AddComponent<Light>();
+        l->shadows = false;
+        const Vec3 spots[] = {{-2, 0, 3}, {1.5f, 1, 6}};
+        for (const Vec3& p : spots) {
+            auto* box = scene.CreateGameObject("box");
+            box->transform()->SetPosition(p);
+            box->transform()->SetLocalScale(Vec3(0.6f));
+            auto* r = box->AddComponent<MeshRenderer>();
+            r->color = {1, 1, 0, 1};
+            r->emissive = 1;  // the same yellow on every face
+        }
+        struct Writer : Component {
+            fs::path file;
+            Vec3 spots[2];
+            void LateUpdate() override {
+                // The window host has set the screen to the drawable by now.
+                FILE* f = std::fopen(file.c_str(), "w");
+                if (!f) return;
+                for (const Vec3& p : spots) {
+                    Vec3 s = Camera::main()->WorldToScreenPoint(p);
+                    std::fprintf(f, "%f %f\n", s.x, s.y);
+                }
+                std::fclose(f);
+            }
+        };
+        auto* w = scene.CreateGameObject("writer")->AddComponent<Writer>();
+        w->file = where;
+        w->spots[0] = spots[0];
+        w->spots[1] = spots[1];
+        return app::RunWindowHost(Options(shot), scene);
+    });
+    ASSERT_EQ(rc, 0);
+    Picture p = ReadPng(shot);
+    ASSERT_FALSE(p.rgb.empty());
+    FILE* f = std::fopen(where.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        float x = 0, y = 0;
+        ASSERT_EQ(std::fscanf(f, "%f %f", &x, &y), 2);
+        // Screen points count up from the bottom row, pictures from the top.
+        int px = static_cast<int>(x), py = p.h - 1 - static_cast<int>(y);
+        ASSERT_TRUE(px >= 0 && px < p.w && py >= 0 && py < p.h) << x << " " << y;
+        const unsigned char* c = p.At(px, py);
+        EXPECT_GT(c[0], 200) << "box " << i << " is not under its screen point " << px << "," << py;
+        EXPECT_GT(c[1], 200);
+        EXPECT_LT(c[2], 60);
+    }
+    std::fclose(f);
+}
+
 TEST_F(WindowHostScreenshot, MissingFontIsOneErrorAndANonZeroExit) {
     RequireDisplay();
     fs::path log = dir_ / "log.txt";
