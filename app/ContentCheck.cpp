@@ -56,7 +56,11 @@ std::vector<std::string> CheckContent() {
 }
 
 int RunContentCheck() {
+    // The loaders log what they trip over; the report below already names each problem
+    // with its file and path, so the same fault is not printed twice.
+    engine::Log::SetQuiet(true);
     auto problems = CheckContent();
+    engine::Log::SetQuiet(false);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) {
         std::printf("content check: %zu templates, %zu tables, no problems\n", engine::Resources::List(".json").size(),
