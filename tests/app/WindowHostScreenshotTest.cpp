@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -352,6 +353,43 @@ TEST_F(WindowHostScreenshot, WorldToScreenPointLandsWhereTheBoxIsDrawn) {
         EXPECT_LT(c[2], 60);
     }
     std::fclose(f);
+}
+
+TEST_F(WindowHostScreenshot, ABoxCastsItsShadowAwayFromTheSun) {
+    RequireDisplay();
+    for (bool shadows : {true, false}) {
+        SCOPED_TRACE(shadows ? "shadows on" : "shadows off");
+        fs::path shot = dir_ / (shadows ? "shadow.png" : "noshadow.png");
+        int rc = RunInChild([&] {
+            Scene scene;
+            TopDownWorld(scene, {0.8f, 0.8f, 0.8f, 1});
+            Light* sun = Camera::main(&scene) ? scene.FindObjectOfType<Light>() : nullptr;
+            if (!sun) return 91;
+            // Low from behind the screen's bottom edge: the shadow falls toward the top.
+            sun->transform()->SetRotation(math::Euler(45, 0, 0));
+            sun->ambientColor = {0.2f, 0.2f, 0.2f, 1};
+            sun->shadows = shadows;
+            sun->shadowStrength = 1;
+            auto* box = scene.CreateGameObject("box");
+            box->transform()->SetPosition({0, 1, -2});
+            box->transform()->SetLocalScale(Vec3(2));
+            box->AddComponent<MeshRenderer>()->color = {1, 0, 0, 1};
+            return app::RunWindowHost(Options(shot), scene);
+        });
+        ASSERT_EQ(rc, 0);
+        Picture p = ReadPng(shot);
+        ASSERT_FALSE(p.rgb.empty());
+        // Camera 20 m up with a 60 degree view over a 270 x 480 frame: 1 m is about 20.8
+        // pixels, the world's +Z is up the picture.
+        auto pixelOf = [&](float x, float z) {
+            const float perMetre = (p.h / 2.f) / (20.f * std::tan(30.f * 3.14159265f / 180.f));
+            return p.At(p.w / 2 + static_cast<int>(x * perMetre), p.h / 2 - static_cast<int>(z * perMetre));
+        };
+        const float inShadow = (pixelOf(0, 0.5f)[0] + pixelOf(0, 0.5f)[1]) / 2.f;  // 1.5 m behind the box
+        const float inSun = (pixelOf(0, -5)[0] + pixelOf(0, -5)[1]) / 2.f;          // in front of it
+        if (shadows) EXPECT_LT(inShadow, inSun * 0.5f) << "no shadow behind the box";
+        else EXPECT_NEAR(inShadow, inSun, 4.f) << "a shadow was drawn with shadows off";
+    }
 }
 
 TEST_F(WindowHostScreenshot, MissingFontIsOneErrorAndANonZeroExit) {
