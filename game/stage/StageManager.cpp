@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/core/ResourcesManager.h"
+#include "game/data/TableDataManager.h"
 #include "game/stage/Stage.h"
 
 #include <set>
@@ -12,11 +13,17 @@ void StageManager::Awake() {
     SceneSingleton<StageManager>::Awake();
     // Tank models are looked up for the stage that is loaded.
     ResourcesManager::currentStageNo = [] { return StageManager::IsInstance() ? StageManager::instance()->currentStageNo : 0; };
+    // The table lookups (tank levels, factory and radar rows) read the same stage.
+    if (TableDataManager* t = TableDataManager::instance())
+        t->gameState.currentStageNo = [] { return StageManager::IsInstance() ? StageManager::instance()->currentStageNo : 0; };
 }
 
 void StageManager::OnDestroy() {
     SceneSingleton<StageManager>::OnDestroy();
-    if (!IsInstance()) ResourcesManager::currentStageNo = nullptr;
+    if (!IsInstance()) {
+        ResourcesManager::currentStageNo = nullptr;
+        TableDataManager::instance()->gameState.currentStageNo = nullptr;
+    }
 }
 
 void StageManager::LoadStage(int stageNo) {
