@@ -61,6 +61,8 @@ struct BodyRec {
     Quat moveRotation{1, 0, 0, 0};
     Vec3 preStepVelocity{0};
     Vec3 sweepVelocity{0};  // of the last SweepMove, as the velocity its contacts report
+    bool movedByCode = false;  // a kinematic body whose Transform code moved since the last sync
+    Vec3 codeMove{0};          // by how much
     bool dynamic() const { return body && !builtKinematic; }
 };
 

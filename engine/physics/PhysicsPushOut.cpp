@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -30,13 +31,18 @@ bool PhysicsWorld::Impl::BlocksSteered(const BodyRec& self, const btCollisionObj
     return false;
 }
 
-void PhysicsWorld::Impl::PushOut(BodyRec& b, const Vec3& moveVelocity) {
-    Rigidbody* rb = b.rb.Get();
-    if (!rb || !b.body || b.solids.empty()) return;
-    const btVector3 factor = b.body->getLinearFactor();
-    if (factor.isZero()) return;
-    btTransform pose = b.body->getWorldTransform();
-    bool moved = false;
+Vec3 PhysicsWorld::Impl::FindPushOut(BodyRec& b, const btVector3& factor, bool kinematicRule, const Vec3& moveVelocity) {
+    if (!b.body || b.solids.empty() || factor.isZero()) return Vec3(0);
+    const btTransform start = b.body->getWorldTransform();
+    btTransform pose = start;
+    // Out along the contact normal, on the axes the body may move along only (a tank whose
+    // height is frozen is pushed sideways, never lifted). Under the kinematic rule the
+    // push is sideways whatever the constraints, and floors and ceilings do not push.
+    auto direction = [&](const Vec3& normal) {
+        btVector3 n = ToBt(normal) * factor;
+        if (kinematicRule) n.setY(0);
+        return n;
+    };
     for (int round = 0; round < kPushRounds; ++round) {
         btVector3 lo, hi;
         b.compound->getAabb(pose, lo, hi);
@@ -49,9 +55,9 @@ void PhysicsWorld::Impl::PushOut(BodyRec& b, const Vec3& moveVelocity) {
         auto consider = [&](ColliderRec* other) {
             for (ColliderRec* mine : b.solids) {
                 ShapeGap g;
-                // An overlap only a frozen axis could undo (a tank of fixed height sunk
-                // into the ground) is left as it is; the others still count.
-                if (Gap(*mine, *other, g) && g.distance < deepest.distance && (ToBt(g.normal) * factor).length2() >= 0.1f) {
+                // An overlap that only a frozen (or, for kinematic bodies, the vertical)
+                // axis could undo is left as it is; the others still count.
+                if (Gap(*mine, *other, g) && g.distance < deepest.distance && direction(g.normal).length2() >= 0.25f) {
                     deepest = g;
                     mover = mine;
                     wall = other;
@@ -61,26 +67,56 @@ void PhysicsWorld::Impl::PushOut(BodyRec& b, const Vec3& moveVelocity) {
         for (const btCollisionObject* o : near.found) {
             if (!BlocksSteered(b, o)) continue;
             if (o->getUserIndex() == kColliderObject) consider(static_cast<ColliderRec*>(o->getUserPointer()));
-            else
+            else if (!kinematicRule)  // kinematic bodies give way to no other kinematic body
                 for (ColliderRec* r : static_cast<const BodyRec*>(o->getUserPointer())->solids) consider(r);
         }
         if (!wall) break;
-        // Out along the normal, on the axes the body may move along only: a tank whose
-        // height is frozen is pushed sideways, never lifted.
-        const btVector3 n = ToBt(deepest.normal) * factor;
-        const btScalar reach = n.length2();
-        const btVector3 push = n * ((-deepest.distance + kSweepSkin) / reach);
+        const btVector3 n = direction(deepest.normal);
+        const btVector3 push = n * ((-deepest.distance + kSweepSkin) / n.length2());
         pose.setOrigin(pose.getOrigin() + push);
         b.body->setWorldTransform(pose);
-        moved = true;
         sweepTouches.push_back({Ref<Collider>(mover->collider.Get()), Ref<Collider>(wall->collider.Get()), deepest.point,
                                 deepest.normal, moveVelocity});
     }
-    if (!moved) return;
+    return FromBt(pose.getOrigin() - start.getOrigin());
+}
+
+void PhysicsWorld::Impl::PushOut(BodyRec& b, const Vec3& moveVelocity) {
+    Rigidbody* rb = b.rb.Get();
+    if (!rb || !b.body) return;
+    const Vec3 push = FindPushOut(b, b.body->getLinearFactor(), false, moveVelocity);
+    if (push == Vec3(0)) return;
+    const btTransform& pose = b.body->getWorldTransform();
     b.body->setInterpolationWorldTransform(pose);
     world.updateSingleAabb(b.body.get());
     rb->transform()->SetPosition(FromBt(pose.getOrigin()));
     b.seenVersion = rb->transform()->worldVersion();
+}
+
+bool PhysicsWorld::Impl::KeepKinematicOut() {
+    bool pushed = false;
+    for (auto& bp : bodies) {
+        BodyRec& b = *bp;
+        if (!b.movedByCode) continue;
+        b.movedByCode = false;
+        Rigidbody* rb = b.rb.Get();
+        if (!rb || !b.builtKinematic || !b.body) continue;
+        // The node that code moves is the outermost body's: a tank's model body rides on
+        // the tank's root body, and the correction must carry the whole tank.
+        Rigidbody* outer = rb;
+        for (Transform* t = rb->transform()->parent(); t; t = t->parent())
+            if (auto* up = t->gameObject()->GetComponent<Rigidbody>(); up && up->isActiveAndEnabled()) outer = up;
+        btVector3 factor = b.body->getLinearFactor();
+        if (BodyRec* o = PhysicsAccess::Rec(*outer); o && o->body) factor *= o->body->getLinearFactor();
+        const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
+        // Its contacts this step report the velocity of the move code made.
+        b.sweepVelocity = b.codeMove / dt;
+        const Vec3 push = FindPushOut(b, factor, true, b.sweepVelocity);
+        if (push == Vec3(0)) continue;
+        outer->transform()->SetPosition(outer->transform()->position() + push);
+        pushed = true;
+    }
+    return pushed;
 }
 
 }  // namespace engine

@@ -255,6 +255,12 @@ void PhysicsWorld::Impl::Sync() {
     structureDirty = false;
     pushedThisSync = false;
     for (auto& b : bodies) SyncBody(*b);
+    if (KeepKinematicOut()) {
+        // The corrected nodes carry bodies and shapes mirrored a moment ago: mirror again.
+        for (auto& b : bodies) SyncBody(*b);
+        for (auto& b : bodies) b->movedByCode = false;
+        pushedThisSync = true;
+    }
     // A pushed body moved its own sensors and child shapes after they were mirrored.
     if (pushedThisSync)
         for (auto& r : colliders)
@@ -366,6 +372,8 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     b.seenVersion = version;
     if (b.builtKinematic) {
         world.updateSingleAabb(b.body.get());
+        b.movedByCode = true;
+        b.codeMove = rb->transform()->position() - from;
         return;
     }
     b.body->setInterpolationWorldTransform(pose);

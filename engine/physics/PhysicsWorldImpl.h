@@ -84,6 +84,12 @@ struct PhysicsWorld::Impl {
     // Pushes a dynamic body out of every static collider and kinematic body it overlaps
     // (code moved it there). `moveVelocity` is what its contacts report.
     void PushOut(detail::BodyRec& b, const Vec3& moveVelocity);
+    // The move that takes a body out of what blocks it, found by moving its Bullet body
+    // (not its Transform). The kinematic rule: static colliders only, sideways only.
+    Vec3 FindPushOut(detail::BodyRec& b, const btVector3& factor, bool kinematicRule, const Vec3& moveVelocity);
+    // Kinematic bodies that code moved into static colliders are put back beside them, by
+    // moving their outermost body's node. True when any was moved.
+    bool KeepKinematicOut();
     // The world pose of a collider's shape as Bullet holds it.
     btTransform ShapePose(const detail::ColliderRec& r) const;
     bool Gap(const detail::ColliderRec& a, const detail::ColliderRec& b, ShapeGap& out) const;

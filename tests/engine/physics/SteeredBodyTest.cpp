@@ -99,25 +99,40 @@ INSTANTIATE_TEST_SUITE_P(Bodies, SteeredIntoWall,
                                            SteerCase{"KinematicCapsule", Kind::Kinematic, true},
                                            SteerCase{"DynamicBox", Kind::Dynamic, false},
                                            SteerCase{"DynamicCapsule", Kind::Dynamic, true},
+                                           SteerCase{"KinematicBoxMovedByNode", Kind::Kinematic, false, Drive::Transform},
+                                           SteerCase{"KinematicCapsuleMovedByNode", Kind::Kinematic, true, Drive::Transform},
                                            SteerCase{"DynamicBoxMovedByNode", Kind::Dynamic, false, Drive::Transform},
                                            SteerCase{"DynamicCapsuleMovedByNode", Kind::Dynamic, true, Drive::Transform}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A tank of fixed height whose hull dips into the ground cannot be lifted out of it; the
-// wall it drives into must stop it all the same.
+// A hull that dips into the ground is not lifted out of it (the height is frozen, or the
+// body is kinematic, which floors never push); the wall it drives into stops it all the same.
 TEST(SteeredBody, SunkIntoTheGroundStillStopsAtTheWall) {
-    for (Drive drive : {Drive::Sweep, Drive::Transform}) {
-        SCOPED_TRACE(drive == Drive::Sweep ? "swept" : "moved by its node");
+    struct Case {
+        const char* what;
+        Kind kind;
+        Drive drive;
+        int constraints;
+    };
+    const Case cases[] = {
+        {"dynamic, swept", Kind::Dynamic, Drive::Sweep, FreezePositionY | FreezeRotation},
+        {"dynamic, moved by its node", Kind::Dynamic, Drive::Transform, FreezePositionY | FreezeRotation},
+        {"kinematic, swept", Kind::Kinematic, Drive::Sweep, FreezePositionY | FreezeRotation},
+        {"kinematic, moved by its node", Kind::Kinematic, Drive::Transform, FreezePositionY | FreezeRotation},
+        {"kinematic and free, moved by its node", Kind::Kinematic, Drive::Transform, kConstraintNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Scene s;
         GameObject* ground = MakeObject(s, "ground", Vec3(0, -0.5f, 0), nullptr);
         AddBox(ground, Vec3(40, 1, 40));
         GameObject* wall = MakeObject(s, "wall", Vec3(5, 1, 0), nullptr);
         AddBox(wall, Vec3(1, 4, 40));
         GameObject* tank = MakeObject(s, "tank", Vec3(0, 0.4f, 0), nullptr);  // 0.1 into the ground
-        AddBody(tank, Kind::Dynamic)->constraints = FreezePositionY | FreezeRotation;
+        AddBody(tank, c.kind)->constraints = c.constraints;
         AddBox(tank, Vec3(1));
         auto* steer = tank->AddComponent<Steer>();
-        steer->drive = drive;
+        steer->drive = c.drive;
         steer->velocity = Vec3(2, 0, 0);  // each step dips less into the wall than the hull into the ground
         Steps(s, 150);                    // x = 6 without the wall
         const Vec3 p = tank->transform()->position();
@@ -125,6 +140,38 @@ TEST(SteeredBody, SunkIntoTheGroundStillStopsAtTheWall) {
         EXPECT_GT(p.x, 3.9f);
         EXPECT_NEAR(p.y, 0.4f, 1e-4f);
     }
+}
+
+// The player's tank as the game builds it: a kinematic root body holding only sensors,
+// moved by its node, and the tank model below it with a kinematic body and the solid hull.
+// The wall stops the whole tank, model and sensors together, and the hull hears of it.
+TEST(SteeredBody, TankWithItsHullOnAModelBodyStopsAtTheWall) {
+    std::vector<std::string> log;
+    Scene s;
+    GameObject* wall = MakeObject(s, "wall", Vec3(5, 0, 0), &log);
+    AddBox(wall, Vec3(1, 4, 40));
+    GameObject* tank = MakeObject(s, "tank", Vec3(0), &log);
+    AddBody(tank, Kind::Kinematic)->constraints = FreezePositionY | FreezeRotation;
+    GameObject* sensor = MakeObject(s, "sensor", Vec3(0), nullptr, tank->transform());
+    AddSphere(sensor, 2.f, true);
+    GameObject* model = MakeObject(s, "model", Vec3(0), &log, tank->transform());
+    AddBody(model, Kind::Kinematic);
+    auto* hull = model->AddComponent<CapsuleCollider>();
+    hull->radius = 0.5f;
+    hull->height = 2;
+    auto* steer = tank->AddComponent<Steer>();
+    steer->drive = Drive::Transform;
+    steer->velocity = Vec3(10, 0, 10);
+    Steps(s, 60);
+    const Vec3 p = tank->transform()->position();
+    EXPECT_LE(p.x, 4.0f);
+    EXPECT_GT(p.x, 3.97f);
+    EXPECT_GT(p.z, 10.f) << "slides along the wall";
+    EXPECT_EQ(model->transform()->localPosition(), Vec3(0)) << "the model stays on the tank";
+    EXPECT_EQ(Count(log, "model collision+ wall"), 1);
+    EXPECT_EQ(Count(log, "wall collision+ model"), 1);
+    EXPECT_EQ(Count(log, "wall trigger+ sensor"), 1);
+    EXPECT_EQ(Count(log, "model collision- wall") + Count(log, "wall collision- model"), 0);
 }
 
 TEST(SteeredBody, PassesThroughTriggersAndIgnoredLayers) {
