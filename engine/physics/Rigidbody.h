@@ -9,7 +9,10 @@
 //     than the body's half-width cannot carry it through a wall; a longer one is a
 //     teleport and lands on whichever side of the wall is nearer.
 //   - kinematic (isKinematic): the Transform (or MovePosition/MoveRotation) moves it; it
-//     pushes dynamic bodies and is never pushed, not even out of walls.
+//     pushes dynamic bodies and is never pushed by them. Moved by code into a static
+//     collider, it is put back beside it, sideways only (floors never lift it), by moving
+//     the node of the outermost body above it: a tank whose hull sits on its model's own
+//     body stops at walls as one piece. Both sides get OnCollisionEnter.
 //   - steered: code that moves a body by hand calls SweepMove(delta) in FixedUpdate; the
 //     move stops at static colliders and kinematic bodies, slides along them, and the
 //     touched collider and this body both get OnCollisionEnter. No move is too long.
