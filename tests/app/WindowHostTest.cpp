@@ -42,7 +42,7 @@ struct LifecycleProbe : Component {
     void OnApplicationQuit() override { AppendLine(file, "quit"); }
 };
 
-TEST_F(WindowHost, FocusPausesF12SavesWithANoticeAndClosingQuits) {
+TEST_F(WindowHost, FocusAndMinimisePauseF12SavesWithANoticeAndClosingQuits) {
     RequireDisplay();
     fs::path events = dir_ / "events.txt";
     fs::path shots = dir_ / "shots";
@@ -53,7 +53,7 @@ TEST_F(WindowHost, FocusPausesF12SavesWithANoticeAndClosingQuits) {
         scene.CreateGameObject("probe")->AddComponent<LifecycleProbe>()->file = events;
         app::WindowOptions o = Options(shot);
         o.frames = 40;  // the pushed close ends the run long before
-        o.screenshotFrame = 9;
+        o.screenshotFrame = 11;
         o.screenshotDir = shots;
         uint64_t frame = 0;
         app::WindowCallbacks cb;
@@ -70,7 +70,11 @@ TEST_F(WindowHost, FocusPausesF12SavesWithANoticeAndClosingQuits) {
                 e.key.keysym.scancode = SDL_SCANCODE_F12;
                 e.key.keysym.sym = SDLK_F12;
                 SDL_PushEvent(&e);
-            } else if (frame == 10) {
+            } else if (frame == 7 || frame == 8) {
+                e.type = SDL_WINDOWEVENT;
+                e.window.event = frame == 7 ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+                SDL_PushEvent(&e);
+            } else if (frame == 12) {
                 e.type = SDL_QUIT;
                 SDL_PushEvent(&e);
             }
@@ -83,7 +87,7 @@ TEST_F(WindowHost, FocusPausesF12SavesWithANoticeAndClosingQuits) {
     ASSERT_EQ(rc, 0);
     auto text = Resources::ReadText(events);
     ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(*text, "pause\nresume\nquit\nclosed-early\nlogged\n");
+    EXPECT_EQ(*text, "pause\nresume\npause\nresume\nquit\nclosed-early\nlogged\n");
     int saved = 0;
     if (fs::is_directory(shots))
         for (auto& f : fs::directory_iterator(shots)) saved += f.path().filename().string().starts_with("Screenshot_") ? 1 : 0;
