@@ -53,8 +53,12 @@ TEST_F(SingletonTest, CreatedOnDemandAndRecreatedAfterDestroy) {
 
 TEST_F(SingletonTest, NothingIsCreatedOnceTheApplicationQuits) {
     Scene s;
-    Keeper::instance();
+    Keeper* k = Keeper::instance();
     s.SendApplicationQuit();
+    // A live object is still found after quitting; only creating a new one is refused.
+    EXPECT_EQ(Keeper::instance(), k);
+    Destroy(k->gameObject());
+    s.Tick(0.01f);
     LogCapture cap;
     Log::SetQuiet(true);
     EXPECT_EQ(Keeper::instance(), nullptr);
