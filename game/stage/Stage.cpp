@@ -105,6 +105,8 @@ void Stage::OnRadarUpgrade() {
             g->WallOff();
         }
     }
+    // The lowered walls and the new area's scenery change where enemies can drive.
+    if (engine::NavMeshGraph* graph = navGraph.Get()) graph->Scan();
 }
 
 void Stage::PlayerDieShowRevivalPopup() { StartCoroutine(RevivalPopupRoutine()); }

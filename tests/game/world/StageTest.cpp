@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
@@ -59,10 +60,18 @@ TEST_F(StageTest, GroupsOpenByRadarLevelWithTheirWallsUntilTheRadarPassesThem) {
 
 TEST_F(StageTest, RadarUpgradeOpensTheNextGroupAndLowersTheWallsBehind) {
     ReloadWithRadar(1);
+    auto* nav = game_->scene().FindSystem<engine::NavMeshWorld>();
+    ASSERT_TRUE(nav && nav->hasMesh());
+    // Straight through the gap in group 2's wall, from area 2 into area 3.
+    const Vec3 wall = Group(2)->groupWall->transform()->position();
+    const Vec3 from(0, 0, wall.z - 4), to(0, 0, wall.z + 4);
+    EXPECT_NE(nav->FindPath(from, to).status, engine::NavPathStatus::Complete) << "the wall is up";
+
     game::UserDataManager::instance()->radarData.level = 2;
     stage()->OnRadarUpgrade();
     ExpectGroups(2);
     EXPECT_EQ(static_cast<int>(stage()->enemyList.size()), ExpectedEnemies(2)) << "only the new group spawned";
+    EXPECT_EQ(nav->FindPath(from, to).status, engine::NavPathStatus::Complete) << "enemies may drive where the wall stood";
 }
 
 TEST_F(StageTest, DrivingIntoTheWallSendsTheTankToTheStartAndHidesTheStickForASecond) {
