@@ -189,7 +189,14 @@ void UserDataManager::LoadGameData() {
     std::string text = Store().GetString(kGameData);
     if (!text.empty()) {
         std::string why;
-        if (auto data = GameDataCipher::Decode(text, GameDataCipher::Key(), &why)) {
+        auto data = GameDataCipher::Decode(text, GameDataCipher::Key(), &why);
+        // Stages count from 1 and the game never stores less: a lower number is damage,
+        // and loading it would put every later start into a stage that does not exist.
+        if (data && data->playStage < 1) {
+            why = "playStage " + std::to_string(data->playStage) + " is not a stage number";
+            data.reset();
+        }
+        if (data) {
             userData = *data;
             return;
         }

@@ -208,12 +208,14 @@ std::vector<BadCase> BadCases() {
     std::string wrongKey = GameDataCipher::Encode(UserSaveData{}, std::string(32, 'w'));
     std::string notJson = GameDataCipher::EncryptText("{\"playStage\":", GameDataCipher::Key());
     std::string wrongKind = GameDataCipher::EncryptText(R"({"gold":"lots"})", GameDataCipher::Key());
+    std::string noStage = GameDataCipher::EncryptText(R"({"playStage":0,"gem":40})", GameDataCipher::Key());
     return {
         {"GameData not Base64", "GameData", "%%%not base64%%%", true},
         {"GameData under another key", "GameData", wrongKey, true},
         {"GameData decrypts to broken JSON", "GameData", notJson, true},
         {"GameData with a text for gold", "GameData", wrongKind, true},
         {"GameData as plain JSON", "GameData", R"({"playStage":4})", true},
+        {"GameData with no stage to play", "GameData", noStage, true},
         {"tank record cut short", "TankData_1", R"({"exp":)", true},
         {"tutorial list is a number", "TutorialData", R"({"TutorialDatas":5})", true},
         {"soldier record is an array", "SoldierData", "[1,2,3]", false},
@@ -239,6 +241,10 @@ TEST_F(SaveTest, UnreadableRecordsAreBackedUpReportedAndLoadedAsAbsent) {
         EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\" cannot be read")) << log.Text();
         EXPECT_EQ(m->Key(), 7);
         EXPECT_EQ(m->Badge(), 2);
+        if (std::string(c.key) == "GameData") {
+            EXPECT_EQ(m->PlayStage(), 1) << "a fresh start in stage 1";
+            EXPECT_EQ(m->Gem(), 0);
+        }
         if (std::string(c.key) == "FactoryData") {
             EXPECT_FALSE(Store().HasKey("FactoryData")) << "the broken older record is gone, its text kept";
         } else if (c.keyRewrittenWithDefaults) {
