@@ -7,8 +7,9 @@
 // is encrypted (GameDataCipher); everything else is plain JSON (SaveJson).
 //
 // A stored record that cannot be read (bad Base64, wrong key, broken JSON, a member of
-// the wrong kind) is copied under a backup key (BackupKey), reported as an error naming
-// the key, and treated as absent; the rest of the save loads as usual.
+// the wrong kind, a main record whose stage number is below 1) is copied under a backup
+// key (BackupKey), reported as an error naming the key, and treated as absent; the rest
+// of the save loads as usual.
 #include "game/core/SceneSingleton.h"
 #include "game/save/ProgressSaveData.h"
 #include "game/save/ShopRvSaveData.h"
