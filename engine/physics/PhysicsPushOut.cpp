@@ -37,7 +37,9 @@ Vec3 PhysicsWorld::Impl::FindPushOut(BodyRec& b, const btVector3& factor, bool k
     btTransform pose = start;
     // Out along the contact normal, on the axes the body may move along only (a tank whose
     // height is frozen is pushed sideways, never lifted). Under the kinematic rule the
-    // push is sideways whatever the constraints, and floors and ceilings do not push.
+    // push is sideways whatever the constraints, floors and ceilings do not push, and
+    // only what the move went into pushes back: a turret turning inside the building it
+    // stands in, or a tank backing out of a wall, is left where code put it.
     auto direction = [&](const Vec3& normal) {
         btVector3 n = ToBt(normal) * factor;
         if (kinematicRule) n.setY(0);
@@ -53,11 +55,17 @@ Vec3 PhysicsWorld::Impl::FindPushOut(BodyRec& b, const btVector3& factor, bool k
         ColliderRec* mover = nullptr;
         ColliderRec* wall = nullptr;
         auto consider = [&](ColliderRec* other) {
+            // Shapes whose exact bounds do not meet cannot overlap (the ground under a
+            // tank's hull is the common case): skip the distance test.
+            btVector3 olo, ohi;
+            other->shape->getAabb(ShapePose(*other), olo, ohi);
+            if (!TestAabbAgainstAabb2(lo, hi, olo, ohi)) return;
             for (ColliderRec* mine : b.solids) {
                 ShapeGap g;
                 // An overlap that only a frozen (or, for kinematic bodies, the vertical)
                 // axis could undo is left as it is; the others still count.
-                if (Gap(*mine, *other, g) && g.distance < deepest.distance && direction(g.normal).length2() >= 0.25f) {
+                if (Gap(*mine, *other, g) && g.distance < deepest.distance && direction(g.normal).length2() >= 0.25f &&
+                    (!kinematicRule || glm::dot(g.normal, moveVelocity) < 0)) {
                     deepest = g;
                     mover = mine;
                     wall = other;

@@ -85,7 +85,8 @@ struct PhysicsWorld::Impl {
     // (code moved it there). `moveVelocity` is what its contacts report.
     void PushOut(detail::BodyRec& b, const Vec3& moveVelocity);
     // The move that takes a body out of what blocks it, found by moving its Bullet body
-    // (not its Transform). The kinematic rule: static colliders only, sideways only.
+    // (not its Transform). The kinematic rule: static colliders only, sideways only, and
+    // only those that `moveVelocity` heads into.
     Vec3 FindPushOut(detail::BodyRec& b, const btVector3& factor, bool kinematicRule, const Vec3& moveVelocity);
     // Kinematic bodies that code moved into static colliders are put back beside them, by
     // moving their outermost body's node. True when any was moved.

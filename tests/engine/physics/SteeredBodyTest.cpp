@@ -174,6 +174,29 @@ TEST(SteeredBody, TankWithItsHullOnAModelBodyStopsAtTheWall) {
     EXPECT_EQ(Count(log, "model collision- wall") + Count(log, "wall collision- model"), 0);
 }
 
+// A kinematic body that code turns or moves out of a static collider it stands in (a
+// turret set into its building) stays where code put it.
+TEST(SteeredBody, KinematicBodyIsOnlyPushedBackFromWhatItMovesInto) {
+    Scene s;
+    GameObject* building = MakeObject(s, "building", Vec3(0), nullptr);
+    AddBox(building, Vec3(4, 2, 4));
+    GameObject* turret = MakeObject(s, "turret", Vec3(1.5f, 0, 0), nullptr);  // half inside
+    AddBody(turret, Kind::Kinematic);
+    AddBox(turret, Vec3(2, 1, 1));
+    Steps(s, 1);
+    for (int i = 0; i < 10; ++i) {
+        turret->transform()->SetRotation(glm::angleAxis(glm::radians(9.f * float(i + 1)), Vec3(0, 1, 0)));
+        Steps(s, 1);
+    }
+    EXPECT_NEAR(turret->transform()->position().x, 1.5f, 1e-5f) << "turning pushes nothing";
+    turret->transform()->Translate(Vec3(0.5f, 0, 0), true);  // backing out
+    Steps(s, 1);
+    EXPECT_NEAR(turret->transform()->position().x, 2.f, 1e-5f);
+    turret->transform()->Translate(Vec3(-0.1f, 0, 0), true);  // and in again: this is blocked
+    Steps(s, 1);
+    EXPECT_GT(turret->transform()->position().x, 2.f);
+}
+
 TEST(SteeredBody, PassesThroughTriggersAndIgnoredLayers) {
     Physics::ResetLayerCollisions();
     Physics::IgnoreLayerCollision(8, 9);
