@@ -99,6 +99,40 @@ TANK_TRACK = "#3b3434"
 TANK_STRIPE = "#f4e9d8"
 
 
+PLAYER_TANK = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab" / "Tank" / "Tank_1_1LV.json"
+RECOLOUR = {"#3f7a3a": "#3a3336", "#ffd23a": "#d23b34"}  # the crew's green uniform turns dark, its band red
+
+
+def enemy_rider(seat_path):
+    """The crew figure of the player's first tank in the enemy's colours: the same faces
+    and ragdoll parts, so enemy riders react to hits and shots the same way."""
+    def find(node, name):
+        if node.get("name") == name:
+            return node
+        for c in node.get("children", []):
+            found = find(c, name)
+            if found:
+                return found
+        return None
+
+    def recolour(node):
+        for c in node.get("components", []):
+            if c.get("type") == "MeshRenderer" and c.get("color") in RECOLOUR:
+                c["color"] = RECOLOUR[c["color"]]
+            if c.get("type") == "CharacterFace":
+                for info in c.get("faceInfos", []):
+                    info["faceList"] = [seat_path + "/Rider/" + f.split("/Rider/", 1)[1] for f in info["faceList"]]
+        for ch in node.get("children", []):
+            recolour(ch)
+
+    rider = find(json.loads(PLAYER_TANK.read_text()), "Rider")
+    if rider is None:
+        return None
+    rider = json.loads(json.dumps(rider))
+    recolour(rider)
+    return rider
+
+
 def enemy_tank():
     barrel_rest = [0, 0.22, 1.0]
     turret = empty("Turret", [0, 0.98, -0.1], components=[
@@ -106,7 +140,7 @@ def enemy_tank():
          "m_CurrentLaunchForce": 16}],
         children=[
             part("TurretBody", "box", [0, 0.2, 0], [0.95, 0.42, 0.95], TANK_RED, rot=[0, 45, 0]),
-            part("TurretTop", "box", [0, 0.45, -0.05], [0.5, 0.1, 0.5], TANK_DARK, rot=[0, 45, 0]),
+            part("Hatch", "cylinder", [0, 0.43, -0.1], [0.5, 0.04, 0.5], TANK_DARK),
             part("Barrel", "cylinder", barrel_rest, [0.2, 0.75, 0.2], "#3d3a3a", rot=[90, 0, 0]),
             part("MuzzleBrake", "box", [0, 0.22, 1.72], [0.32, 0.22, 0.18], "#2a2727"),
             empty("Muzzle", [0, 0.22, 1.9]),
@@ -114,6 +148,9 @@ def enemy_tank():
             part("Antenna", "cylinder", [0.3, 0.8, -0.35], [0.04, 0.45, 0.04], "#2a2727"),
             part("Pennant", "box", [0.42, 1.12, -0.35], [0.24, 0.14, 0.02], "#ffcf3a", shadows=False),
         ])
+    rider = enemy_rider("Tank/Turret/Seat")
+    if rider:
+        turret["children"].append(empty("Seat", [0, 0.45, -0.1], children=[rider]))
     body = empty("Tank", [0, 0, 0], components=solid([1.8, 1.2, 2.5], [0, 0.6, 0]), children=[
         part("Hull", "box", [0, 0.6, 0], [1.7, 0.5, 2.1], TANK_RED),
         part("HullFront", "box", [0, 0.58, 1.1], [1.6, 0.32, 0.5], TANK_DARK, rot=[-30, 0, 0]),
