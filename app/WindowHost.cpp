@@ -149,6 +149,27 @@ void DrawNotice(const Notice& n, double now) {
     dl->AddText(font, fontPx, pos, IM_COL32(255, 255, 255, 255), n.text.c_str(), nullptr, wrap);
 }
 
+// The reason the game cannot go on, in a panel across the middle of the screen.
+void DrawStopMessage(const std::string& text) {
+    if (text.empty()) return;
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float fontPx = ImGui::GetFontSize();
+    ImVec2 d = ImGui::GetIO().DisplaySize;
+    const float pad = fontPx;
+    const float wrap = std::max(d.x * 0.86f - 2 * pad, fontPx * 4);
+    const char* title = "The game cannot start";
+    ImVec2 titleSize = font->CalcTextSizeA(fontPx * 1.3f, FLT_MAX, 0, title);
+    ImVec2 size = font->CalcTextSizeA(fontPx, FLT_MAX, wrap, text.c_str());
+    const float w = std::max(size.x, titleSize.x);
+    const float h = titleSize.y + pad * 0.6f + size.y;
+    ImVec2 pos((d.x - w) * 0.5f, (d.y - h) * 0.5f);
+    dl->AddRectFilled(ImVec2(pos.x - pad, pos.y - pad), ImVec2(pos.x + w + pad, pos.y + h + pad), IM_COL32(40, 18, 18, 235), pad * 0.5f);
+    dl->AddRect(ImVec2(pos.x - pad, pos.y - pad), ImVec2(pos.x + w + pad, pos.y + h + pad), IM_COL32(230, 90, 70, 255), pad * 0.5f, 0, 2);
+    dl->AddText(font, fontPx * 1.3f, pos, IM_COL32(255, 140, 110, 255), title);
+    dl->AddText(font, fontPx, ImVec2(pos.x, pos.y + titleSize.y + pad * 0.6f), IM_COL32(255, 255, 255, 255), text.c_str(), nullptr, wrap);
+}
+
 }  // namespace
 
 WindowOptions WindowOptionsFrom(const HostOptions& h) {
@@ -249,6 +270,7 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
             win.imgui.DrawUi();
             overlay.Draw(scene, win.renderer.stats());
             DrawNotice(notice, elapsed);
+            if (cb.stopMessage) DrawStopMessage(cb.stopMessage());
             win.imgui.EndFrame();
         };
         if (cb.beforeTick) cb.beforeTick(dt);

@@ -62,6 +62,9 @@ struct WindowCallbacks {
     std::function<bool()> shouldStop;
     // When the loop ends for any reason; default: scene.SendApplicationQuit().
     std::function<void()> onQuit;
+    // A message that stops the game (a table that does not load): drawn over the loading
+    // screen while it is not empty, so the player sees why nothing goes on.
+    std::function<std::string()> stopMessage;
 };
 
 // Exit status: 0 after a normal end; non-zero (with one error line in the log) when the

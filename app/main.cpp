@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     cb.frame = [&](float dt, const std::function<void()>& render) { game.Frame(dt, render); };
     cb.shouldStop = [&] { return game.failed(); };
     cb.onQuit = [&] { game.Quit(); };
+    cb.stopMessage = [&] { return game.fatalError(); };
     int rc = app::RunWindowHost(w, game.scene(), cb);
     return rc != 0 ? rc : game.exitCode();
 }

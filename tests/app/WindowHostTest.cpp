@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -99,6 +100,34 @@ TEST_F(WindowHost, FocusAndMinimisePauseF12SavesWithANoticeAndClosingQuits) {
     for (int y = p.h * 3 / 4; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x) bright += p.Brightness(x, y) > 0.8f ? 1 : 0;
     EXPECT_GT(bright, 20) << "no notice text at the bottom of the frame";
+}
+
+TEST_F(WindowHost, AStopMessageIsShownAcrossTheMiddleOfTheScreen) {
+    RequireDisplay();
+    fs::path plain = dir_ / "plain.png";
+    fs::path stopped = dir_ / "stopped.png";
+    auto run = [&](const fs::path& shot, std::string message) {
+        return RunInChild([&, shot, message] {
+            Scene scene;
+            app::WindowCallbacks cb;
+            cb.stopMessage = [message] { return message; };
+            return app::RunWindowHost(Options(shot), scene, cb);
+        });
+    };
+    ASSERT_EQ(run(plain, ""), 0);
+    ASSERT_EQ(run(stopped, "Table/Table_Quest.csv line 3, column StageNo: cell \"two\" is not an integer"), 0);
+    Picture a = ReadPng(plain), b = ReadPng(stopped);
+    ASSERT_FALSE(a.rgb.empty());
+    ASSERT_FALSE(b.rgb.empty());
+    // The panel covers the middle band; the top of the frame is left as it was.
+    auto changed = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < a.w; ++x) n += std::abs(a.Brightness(x, y) - b.Brightness(x, y)) > 0.1f ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(changed(a.h * 2 / 5, a.h * 3 / 5), a.w * 4);
+    EXPECT_EQ(changed(0, a.h / 5), 0);
 }
 
 TEST(Screenshot, TimestampedNamesNeverOverwrite) {
