@@ -404,7 +404,7 @@ def enemy_info():
         children=[rect("FillArea", [0, 0], [-4, -4], anchor=[[0, 0], [1, 1]], children=[fill])])
     level = rect("Level", [-118, 0], [60, 60], components=[image("#1b1b1f", "Sprites/UI/Circle")], children=[
         rect("Disc", [0, 0], [50, 50], components=[image("#f2c230", "Sprites/UI/Circle")]),
-        rect("LvText", [0, 0], [56, 56], components=[text("1", 34, color="#1b1b1f")])])
+        rect("LvText", [0, 0], [56, 56], components=[text("1", 36)])])
     info = rect("Info", [0, INFO_HEIGHT], [320, 170], children=[
         bar, level,
         rect("DropItem", [0, 54], [260, 54], active=False, children=slots),
