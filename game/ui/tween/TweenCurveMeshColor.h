@@ -1,30 +1,14 @@
 #pragma once
 // Tints a mesh's material between two colours: hit flashes, glowing pickups.
-#include "game/ui/tween/TweenCurve.h"
-
-namespace engine {
-class MeshRenderer;
-}
+// An empty target is the mesh on this object.
+#include "engine/render/MeshRenderer.h"
+#include "game/ui/tween/TweenCurveColorOf.h"
 
 namespace game {
 
-class TweenCurveMeshColor : public TweenCurve {
+class TweenCurveMeshColor : public TweenCurveColorOf<engine::MeshRenderer> {
 public:
-    engine::Ref<engine::MeshRenderer> target;  // the one on this object when empty
-    engine::Color From{1, 1, 1, 1};
-    engine::Color To{1, 1, 1, 1};
-
-    static void Reflect(engine::Fields<TweenCurveMeshColor>& f);
-    void Awake() override;
-
-protected:
-    void Rollback() override;
-    void OnUpdate(float factor) override;
-    bool OnPlay() override;
-
-private:
-    engine::Color origin_{1, 1, 1, 1};
-    bool hasOrigin_ = false;
+    static void Reflect(engine::Fields<TweenCurveMeshColor>& f) { ReflectColor(f); }
 };
 
 }  // namespace game

@@ -1,29 +1,19 @@
 #pragma once
 // Moves a transform in a straight line from `From` to `To` (local or world position).
-#include "game/ui/tween/TweenCurve.h"
+// An empty target is this object's transform.
+#include "game/ui/tween/TweenCurveMove.h"
 
 namespace game {
 
-class TweenCurvePosition : public TweenCurve {
+class TweenCurvePosition : public TweenCurveMove {
 public:
-    engine::Ref<engine::Transform> target;  // this object's transform when empty
-    bool isLocal = false;
     engine::Vec3 From{0};
     engine::Vec3 To{0};
 
     static void Reflect(engine::Fields<TweenCurvePosition>& f);
-    void SetTarget(engine::Transform* t) { target.Reset(t); }
-    void Awake() override;
 
 protected:
-    void Rollback() override;
-    void OnUpdate(float factor) override;
-    bool OnPlay() override;
-
-private:
-    void Write(const engine::Vec3& p);
-    engine::Vec3 origin_{0};
-    bool hasOrigin_ = false;
+    void Apply(engine::Transform& t, float factor) override;
 };
 
 }  // namespace game

@@ -1,30 +1,14 @@
 #pragma once
 // Tints a sprite drawn by the UI (an image or text) between two colours: flashes, blinking.
-#include "game/ui/tween/TweenCurve.h"
-
-namespace engine::ui {
-class Graphic;
-}
+// An empty target is the graphic on this object.
+#include "engine/ui/Graphic.h"
+#include "game/ui/tween/TweenCurveColorOf.h"
 
 namespace game {
 
-class TweenCurveSpriteColor : public TweenCurve {
+class TweenCurveSpriteColor : public TweenCurveColorOf<engine::ui::Graphic> {
 public:
-    engine::Ref<engine::ui::Graphic> target;  // the one on this object when empty
-    engine::Color From{1, 1, 1, 1};
-    engine::Color To{1, 1, 1, 1};
-
-    static void Reflect(engine::Fields<TweenCurveSpriteColor>& f);
-    void Awake() override;
-
-protected:
-    void Rollback() override;
-    void OnUpdate(float factor) override;
-    bool OnPlay() override;
-
-private:
-    engine::Color origin_{1, 1, 1, 1};
-    bool hasOrigin_ = false;
+    static void Reflect(engine::Fields<TweenCurveSpriteColor>& f) { ReflectColor(f); }
 };
 
 }  // namespace game

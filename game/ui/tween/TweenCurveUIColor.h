@@ -1,30 +1,14 @@
 #pragma once
 // Tints a UI image between two colours: blinking buttons, warnings.
-#include "game/ui/tween/TweenCurve.h"
-
-namespace engine::ui {
-class Image;
-}
+// An empty target is the image on this object.
+#include "engine/ui/Image.h"
+#include "game/ui/tween/TweenCurveColorOf.h"
 
 namespace game {
 
-class TweenCurveUIColor : public TweenCurve {
+class TweenCurveUIColor : public TweenCurveColorOf<engine::ui::Image> {
 public:
-    engine::Ref<engine::ui::Image> target;  // the one on this object when empty
-    engine::Color From{1, 1, 1, 1};
-    engine::Color To{1, 1, 1, 1};
-
-    static void Reflect(engine::Fields<TweenCurveUIColor>& f);
-    void Awake() override;
-
-protected:
-    void Rollback() override;
-    void OnUpdate(float factor) override;
-    bool OnPlay() override;
-
-private:
-    engine::Color origin_{1, 1, 1, 1};
-    bool hasOrigin_ = false;
+    static void Reflect(engine::Fields<TweenCurveUIColor>& f) { ReflectColor(f); }
 };
 
 }  // namespace game

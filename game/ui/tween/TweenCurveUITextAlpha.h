@@ -1,33 +1,24 @@
 #pragma once
 // Fades a UI text in or out: only its alpha moves, red, green and blue stay as they were
-// when the tween started.
-#include "game/ui/tween/TweenCurve.h"
-
-namespace engine::ui {
-class Text;
-}
+// when the tween started. An empty target is the text on this object.
+#include "engine/ui/Text.h"
+#include "game/ui/tween/TweenCurveOf.h"
 
 namespace game {
 
-class TweenCurveUITextAlpha : public TweenCurve {
+class TweenCurveUITextAlpha : public TweenCurveOf<engine::ui::Text, engine::Color> {
 public:
-    engine::Ref<engine::ui::Text> target;  // the text on this object when empty
     float From = 0;
     float To = 1;
 
     static void Reflect(engine::Fields<TweenCurveUITextAlpha>& f);
-    void Awake() override;
 
 protected:
-    void Rollback() override;
-    void OnUpdate(float factor) override;
-    bool OnPlay() override;
-
-private:
-    // The colour at the start; its alpha follows the last value written, so a rollback
-    // restores the colour and keeps the fade where it got to.
-    engine::Color saved_{1, 1, 1, 1};
-    bool hasOrigin_ = false;
+    engine::Color Read(engine::ui::Text& t) const override { return t.color; }
+    void Write(engine::ui::Text& t, const engine::Color& c) override { t.color = c; }
+    // The saved colour's alpha follows the last value written, so a rollback restores the
+    // colour and keeps the fade where it got to.
+    void Apply(engine::ui::Text& t, float factor) override;
 };
 
 }  // namespace game
