@@ -180,6 +180,8 @@ WindowOptions WindowOptionsFrom(const HostOptions& h) {
     w.frames = h.frames;
     w.seconds = h.seconds;
     w.screenshot = h.screenshot;
+    // With a frame count the picture is of the last frame, so a longer run shows more play.
+    if (h.frames) w.screenshotFrame = *h.frames;
     if (!h.dataDir.empty()) w.screenshotDir = h.dataDir;
     // The setting "font" (TANKYARD_FONT) wins; TANK_FONT is what the UI painter reads, so
     // honouring it keeps the overlay and the game's widgets on one face.
