@@ -4,9 +4,8 @@
 // preference store on disk.
 //
 //   bench_boot_load --benchmark_counters_tabular=true
-#include "engine/platform/Platform.h"
+#include "bench/BenchSaveStore.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/data/CSVReader.h"
 #include "game/data/TableDataManager.h"
@@ -14,31 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace {
 
 using namespace game;
-
-class TempDataFolder {
-public:
-    TempDataFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tankyard-bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) path_ = tmpl;
-        engine::Platform::SetDataDir(path_);
-    }
-    ~TempDataFolder() {
-        engine::PreferenceStore::CloseDefault();
-        engine::Platform::ResetDataDir();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::QuietLog;
+using bench::TempDataFolder;
 
 bool LoadShippedTables(TableDataManager& tables) {
     CSVReader::instance()->readPath = CSVReader::ReadPath::Desktop;
@@ -48,7 +29,7 @@ bool LoadShippedTables(TableDataManager& tables) {
 }
 
 void BM_LoadShippedTables(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
+    QuietLog quiet;
     engine::Scene scene;
     for (auto _ : state) {
         TableDataManager tables;
@@ -58,7 +39,6 @@ void BM_LoadShippedTables(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(tables.QuestDatas.size());
     }
-    engine::Log::SetQuiet(false);
 }
 
 // A save as a player leaves it well into a stage: all twenty records stored.
@@ -102,7 +82,7 @@ void FillFullSave(UserDataManager& m) {
 }
 
 void BM_BootLoadFullSave(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
+    QuietLog quiet;
     TempDataFolder folder;
     {
         engine::Scene scene;
@@ -136,7 +116,6 @@ void BM_BootLoadFullSave(benchmark::State& state) {
     UserDataManager::ResetForTests();
     state.counters["records"] = static_cast<double>(keys);
     state.counters["soldiers"] = static_cast<double>(soldiers);
-    engine::Log::SetQuiet(false);
 }
 
 }  // namespace

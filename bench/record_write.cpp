@@ -4,42 +4,22 @@
 // pays (every write is its own committed transaction).
 //
 //   bench_record_write --benchmark_counters_tabular=true
-#include "engine/platform/Platform.h"
+#include "bench/BenchSaveStore.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/scene/Log.h"
-#include "engine/scene/Scene.h"
 #include "game/save/UserDataManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 namespace {
 
 using namespace game;
 using Clock = std::chrono::steady_clock;
-
-class TempDataFolder {
-public:
-    TempDataFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tankyard-bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) path_ = tmpl;
-        engine::Platform::SetDataDir(path_);
-    }
-    ~TempDataFolder() {
-        engine::PreferenceStore::CloseDefault();
-        engine::Platform::ResetDataDir();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::FreshSave;
+using bench::TempDataFolder;
 
 // Times each call of `write` alone and reports the median and the 99th percentile.
 template <class F>
@@ -71,30 +51,18 @@ void BM_StoreSetString(benchmark::State& state) {
 
 // AddGold: the record's JSON, AES and Base64, then the store.
 void BM_SaveGameData(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    TempDataFolder folder;
-    engine::Scene scene;
-    UserDataManager::ResetForTests();
-    UserDataManager* m = UserDataManager::instance();
-    m->Load({});
-    TimeEachWrite(state, [&] { m->AddGold(1, false); });
-    UserDataManager::ResetForTests();
-    engine::Log::SetQuiet(false);
+    FreshSave save;
+    UserDataManager& m = save.manager();
+    TimeEachWrite(state, [&] { m.AddGold(1, false); });
 }
 
 // A drop picked up in a stage with 60 drops lying about: the whole list is written.
 void BM_SaveLongDropList(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    TempDataFolder folder;
-    engine::Scene scene;
-    UserDataManager::ResetForTests();
-    UserDataManager* m = UserDataManager::instance();
-    m->Load({});
-    for (int i = 1; i <= 60; ++i) m->AddDropItem(i, 1.5f * i, 0, -2.25f * i, DropItemInfo{ItemType::Oil, 5}, 900 + i);
+    FreshSave save;
+    UserDataManager& m = save.manager();
+    for (int i = 1; i <= 60; ++i) m.AddDropItem(i, 1.5f * i, 0, -2.25f * i, DropItemInfo{ItemType::Oil, 5}, 900 + i);
     int amount = 0;
-    TimeEachWrite(state, [&] { m->RemoveDropItem(30, 1 + amount++ % 4); });
-    UserDataManager::ResetForTests();
-    engine::Log::SetQuiet(false);
+    TimeEachWrite(state, [&] { m.RemoveDropItem(30, 1 + amount++ % 4); });
 }
 
 }  // namespace
