@@ -1,6 +1,5 @@
 #include "GameProcess.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -103,19 +102,6 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& n
     for (std::string line; std::getline(in, line);)
         if (line.find(needle) != std::string::npos) out.push_back(line);
     return out;
-}
-
-TempDir::TempDir(const std::string& tag) {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("tankyard_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
 }
 
 }  // namespace tanktest

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the built game (TANKYARD_BIN) as a child process and collects what it prints, so
 // tests see exactly what a player or a script running the command would see.
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,16 +31,6 @@ std::filesystem::path FindProgram(const std::string& name);
 std::vector<std::string> LinesWith(const std::string& text, const std::string& needle);
 
 // A temporary folder removed again when the object goes.
-class TempDir {
-public:
-    explicit TempDir(const std::string& tag);
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = support::TempFolder;
 
 }  // namespace tanktest

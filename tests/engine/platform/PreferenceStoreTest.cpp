@@ -1,9 +1,9 @@
 #include "engine/platform/PreferenceStore.h"
 
-#include "TempDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ using engine::PreferenceStore;
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
-    testutil::TempDir dir;
+    support::TempFolder dir;
     std::filesystem::path File() const { return dir.path() / PreferenceStore::kFileName; }
 };
 
@@ -75,7 +75,7 @@ TEST_F(PreferenceStoreTest, KeysAndValuesAreTakenLiterally) {
 }
 
 TEST_F(PreferenceStoreTest, DefaultStoreFollowsTheDataFolder) {
-    testutil::TempDir other;
+    support::TempFolder other;
     engine::Platform::SetDataDir(dir.path());
     PreferenceStore::Default().SetString("where", "first");
     engine::Platform::SetDataDir(other.path());

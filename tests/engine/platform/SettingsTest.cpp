@@ -1,8 +1,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
 
-#include "TempDir.h"
 #include "engine/scene/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using engine::Settings;
 
 class SettingsTest : public ::testing::Test {
 protected:
-    testutil::TempDir dir;
+    support::TempFolder dir;
     void SetUp() override { Platform::SetDataDir(dir.path()); }
     void TearDown() override {
         unsetenv("TANKYARD_SAVE_KEY");
@@ -62,7 +62,7 @@ TEST_F(SettingsTest, UnusableValuesFallBackToDefaults) {
 TEST_F(SettingsTest, TheFileOfANewDataFolderIsRead) {
     WriteFile(R"({"save_key": "one"})");
     EXPECT_EQ(Settings::GetString("save_key", ""), "one");
-    testutil::TempDir other;
+    support::TempFolder other;
     std::ofstream(other.path() / "settings.json") << R"({"save_key": "two"})";
     Platform::SetDataDir(other.path());
     EXPECT_EQ(Settings::GetString("save_key", ""), "two");

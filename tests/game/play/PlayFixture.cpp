@@ -27,17 +27,6 @@
 
 namespace playtest {
 
-TempFolder::TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tankyard-play-XXXXXX").string();
-    char* made = mkdtemp(tmpl.data());
-    path_ = made ? made : "";
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 void ResetManagers() {
     game::GameManager::ResetForTests();
     game::ResourcesManager::ResetForTests();
@@ -58,7 +47,7 @@ void PlayTest::SetUp() {
     engine::Physics::ResetLayerCollisions();
     const char* assets = std::getenv("TANK_ASSETS");
     engine::Resources::SetRoot(assets ? assets : TANK_ASSETS_DIR);
-    data_ = std::make_unique<TempFolder>();
+    data_ = std::make_unique<TempFolder>("play");
     engine::Platform::SetDataDir(data_->path());
     scene_ = std::make_unique<engine::Scene>();
 

@@ -6,10 +6,10 @@
 #include "engine/scene/MathTypes.h"
 #include "engine/scene/Scene.h"
 #include "game/data/GameEnums.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace game {
@@ -24,15 +24,7 @@ class TankHealth;
 
 namespace playtest {
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using support::TempFolder;
 
 class PlayTest : public ::testing::Test {
 protected:

@@ -47,7 +47,7 @@ class PlayerSetUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAll();
-        data_ = std::make_unique<TempFolder>();
+        data_ = std::make_unique<TempFolder>("play");
         app::HostOptions o;
         o.headless = true;
         const char* assets = std::getenv("TANK_ASSETS");

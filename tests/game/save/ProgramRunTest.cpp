@@ -40,7 +40,7 @@ engine::PreferenceStore::Entries Saved(const std::filesystem::path& dir) {
 
 TEST(ProgramRun, FirstStartDumpAndADamagedMainRecord) {
     if (!std::getenv("TANKYARD_BIN")) GTEST_SKIP() << "TANKYARD_BIN is not set";
-    TempFolder folder;
+    TempFolder folder("save");
     const std::string dir = (folder.path() / "data").string();
 
     RunResult first = RunGame("--headless --seconds 3 --data-dir \"" + dir + "\"");
@@ -74,7 +74,7 @@ TEST(ProgramRun, FirstStartDumpAndADamagedMainRecord) {
 
 TEST(ProgramRun, ABadTableCellStopsTheStartWithTheLineThatSaysWhere) {
     if (!std::getenv("TANKYARD_BIN") || !std::getenv("TANK_ASSETS")) GTEST_SKIP() << "TANKYARD_BIN or TANK_ASSETS is not set";
-    TempFolder folder;
+    TempFolder folder("save");
     const std::filesystem::path assets = folder.path() / "assets";
     std::filesystem::copy(std::getenv("TANK_ASSETS"), assets, std::filesystem::copy_options::recursive);
     const std::filesystem::path quests = assets / "StreamingAssets" / "Table" / "Table_Quest.csv";

@@ -12,7 +12,7 @@ void LoadTestTables() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    TempFolder root;
+    TempFolder root("save");
     std::filesystem::create_directories(root.path() / "StreamingAssets" / "Table");
     std::ofstream(root.path() / "StreamingAssets" / "Table" / "Table_Quest.csv", std::ios::binary) << kQuestTable;
     std::ofstream(root.path() / "StreamingAssets" / "Table" / "Table_Soldier.csv", std::ios::binary) << kSoldierTable;
@@ -30,20 +30,9 @@ void LoadTestTables() {
     engine::Resources::SetRoot(oldRoot);
 }
 
-TempFolder::TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tankyard-save-XXXXXX").string();
-    char* made = mkdtemp(tmpl.data());
-    path_ = made ? made : "";
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 void SaveTest::SetUp() {
     LoadTestTables();
-    folder_ = std::make_unique<TempFolder>();
+    folder_ = std::make_unique<TempFolder>("save");
     engine::Platform::SetDataDir(folder_->path());
     scene_ = std::make_unique<engine::Scene>();
     game::UserDataManager::ResetForTests();

@@ -8,11 +8,10 @@
 #include "game/save/GameDataCipher.h"
 #include "game/save/SaveJson.h"
 #include "game/save/UserDataManager.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,15 +39,7 @@ inline const char* kSoldierTable =
 // Loads the tables above into the process-wide table manager once.
 void LoadTestTables();
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using support::TempFolder;
 
 class SaveTest : public ::testing::Test {
 protected:
