@@ -9,42 +9,19 @@ the high game camera and never look like the player's blue tank:
 Also the enemy shell, the explosion and the floating info widget (level, health bar,
 drop preview, respawn countdown). Run it again after changing a model below.
 """
+import functools
 import json
 import sys
 from pathlib import Path
+
+import content_gen
+from content_gen import empty, image, part, rect, write_template
 
 ROOT = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab" / "Enemy"
 
 # Layer 15 holds ragdoll parts; 14 blocks fire; enemies stay on the default layer so every
 # bullet mask and the player's range sensor find them.
 ENEMY_LAYER = 0
-
-
-def part(name, mesh, pos, scale, color, rot=None, emissive=None, active=True, shadows=True, children=None):
-    mr = {"type": "MeshRenderer", "mesh": mesh, "color": color}
-    if emissive is not None:
-        mr["emissive"] = emissive
-    if not shadows:
-        mr["castShadows"] = False
-    node = {"name": name, "position": pos, "scale": scale, "components": [mr]}
-    if rot:
-        node["rotation"] = rot
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
-
-
-def empty(name, pos, children=None, components=None, rot=None):
-    node = {"name": name, "position": pos}
-    if rot:
-        node["rotation"] = rot
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    return node
 
 
 def flash(name, pos):
@@ -354,33 +331,7 @@ def explosion():
 # ---------------------------------------------------------------------------------------
 # Info widget
 # ---------------------------------------------------------------------------------------
-def rect(name, pos, size, components=None, children=None, active=True, anchor=None, pivot=None):
-    rt = {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size}
-    if anchor:
-        rt["anchorMin"], rt["anchorMax"] = anchor
-    if pivot:
-        rt["pivot"] = pivot
-    node = {"name": name, "components": [rt] + (components or [])}
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
-
-
-def text(value, size, color="#ffffff", align="MiddleCenter"):
-    return {"type": "Text", "text": value, "fontSize": size, "bold": True, "color": color, "alignment": align,
-            "wrap": False, "outline": True, "outlineColor": "#1b1b1f", "outlineWidth": 4}
-
-
-def image(color, sprite=None, sliced=False):
-    img = {"type": "Image", "color": color, "raycastTarget": False}
-    if sprite:
-        img["sprite"] = sprite
-    if sliced:
-        img["imageType"] = "Sliced"
-    return img
-
+text = functools.partial(content_gen.text, outline_color="#1b1b1f")
 
 # The owner puts the widget 620 (tank), 590 (tower) or 530 (robot) units below the enemy's
 # point on the canvas; the visible group sits this far above the widget's own origin so the
@@ -436,11 +387,8 @@ TEMPLATES = {
 
 
 def main():
-    ROOT.mkdir(parents=True, exist_ok=True)
     for name, make in TEMPLATES.items():
-        out = ROOT / f"{name}.json"
-        out.write_text(json.dumps(make(), indent=1) + "\n")
-        print(f"wrote {out}")
+        write_template(ROOT / f"{name}.json", make())
 
 
 if __name__ == "__main__":

@@ -10,43 +10,12 @@
 Sizes are in the portrait reference resolution (1080 x 1920). Run it again after changing a
 layout below.
 """
-import json
 import sys
 from pathlib import Path
 
+from content_gen import OUTLINE, STRETCH, image, rect, text, write_template
+
 ROOT = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab" / "UI" / "Play"
-OUTLINE = "#14161c"
-
-
-def rect(name, pos, size, components=None, children=None, active=True, anchor=None, pivot=None):
-    rt = {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size}
-    if anchor:
-        rt["anchorMin"], rt["anchorMax"] = anchor
-    if pivot:
-        rt["pivot"] = pivot
-    node = {"name": name, "components": [rt] + (components or [])}
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
-
-
-STRETCH = [[0, 0], [1, 1]]
-
-
-def text(value, size, color="#ffffff", align="MiddleCenter", outline=4):
-    return {"type": "Text", "text": value, "fontSize": size, "bold": True, "color": color, "alignment": align,
-            "wrap": False, "outline": True, "outlineColor": OUTLINE, "outlineWidth": outline}
-
-
-def image(color, sprite=None, sliced=False, raycast=False):
-    img = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        img["sprite"] = sprite
-    if sliced:
-        img["imageType"] = "Sliced"
-    return img
 
 
 def floating_clips(target):
@@ -175,12 +144,9 @@ def play_screen():
 
 
 def main():
-    ROOT.mkdir(parents=True, exist_ok=True)
     for name, make in {"UIPlay": play_screen, "UIPlayerInfo": player_info, "UIDamageInfo": damage_info,
                        "UIRecoveryInfo": recovery_info}.items():
-        out = ROOT / f"{name}.json"
-        out.write_text(json.dumps(make(), indent=1) + "\n")
-        print(f"wrote {out}")
+        write_template(ROOT / f"{name}.json", make())
 
 
 if __name__ == "__main__":

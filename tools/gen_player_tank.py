@@ -13,9 +13,10 @@ Every model has its fire and move clips (with the fire events at the shot frames
 ring with its open and fold clips, and a rider whose faces follow its mood and who falls out
 as a ragdoll when the tank is destroyed. Run it again after changing a model below.
 """
-import json
 import sys
 from pathlib import Path
+
+from content_gen import empty, part, write_template
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab"
 
@@ -29,40 +30,6 @@ TRIM = "#ffd23a"
 TRACK = "#2e3440"
 STEEL = "#4a5360"
 GUN = "#39404a"
-
-
-def part(name, mesh, pos, scale, color, rot=None, emissive=None, active=True, shadows=True, children=None,
-         components=None):
-    mr = {"type": "MeshRenderer", "mesh": mesh, "color": color}
-    if emissive is not None:
-        mr["emissive"] = emissive
-    if not shadows:
-        mr["castShadows"] = False
-    node = {"name": name, "position": pos, "scale": scale, "components": [mr] + (components or [])}
-    if rot:
-        node["rotation"] = rot
-    if not active:
-        node["active"] = False
-    if children:
-        node["children"] = children
-    return node
-
-
-def empty(name, pos, children=None, components=None, rot=None, active=True, tag=None, layer=None):
-    node = {"name": name, "position": pos}
-    if rot:
-        node["rotation"] = rot
-    if tag:
-        node["tag"] = tag
-    if layer is not None:
-        node["layer"] = layer
-    if not active:
-        node["active"] = False
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    return node
 
 
 def flash(name, pos, size=0.6):
@@ -492,10 +459,7 @@ def targeting():
 
 
 def write(folder, name, doc):
-    out = ASSETS / folder / f"{name}.json"
-    out.parent.mkdir(parents=True, exist_ok=True)
-    out.write_text(json.dumps(doc, indent=1) + "\n")
-    print(f"wrote {out}")
+    write_template(ASSETS / folder / f"{name}.json", doc)
 
 
 def main():
