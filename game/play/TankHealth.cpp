@@ -49,30 +49,24 @@ void TankHealth::SetupExplosion() {
     if (!m_ExplosionParticles) engine::Destroy(fx);
 }
 
-void TankHealth::InitAbilityInfo_Player(Player* p) {
-    maxHp = p ? p->MaxHp() : 0.f;
-    m_CurrentHealth = maxHp;
-    m_Dead = false;
-    uiEnemyInfo.Reset();
-    SetupExplosion();
-}
-
-void TankHealth::InitAbilityInfo_Enemy(EnemyType type, const AbilityInfo& info, UIEnemyInfo* ui) {
-    enemyType = type;
-    maxHp = info.maxHp;
+void TankHealth::Revive(float health, UIEnemyInfo* ui) {
+    maxHp = health;
     m_CurrentHealth = maxHp;
     m_Dead = false;
     uiEnemyInfo.Reset(ui);
     SetupExplosion();
+}
+
+void TankHealth::InitAbilityInfo_Player(Player* p) { Revive(p ? p->MaxHp() : 0.f, nullptr); }
+
+void TankHealth::InitAbilityInfo_Enemy(EnemyType type, const AbilityInfo& info, UIEnemyInfo* ui) {
+    enemyType = type;
+    Revive(info.maxHp, ui);
 }
 
 void TankHealth::InitAbilityInfo_Boss(BossType type, const AbilityInfo& info, UIEnemyInfo* ui) {
     bossType = type;
-    maxHp = info.maxHp;
-    m_CurrentHealth = maxHp;
-    m_Dead = false;
-    uiEnemyInfo.Reset(ui);
-    SetupExplosion();
+    Revive(info.maxHp, ui);
 }
 
 void TankHealth::TakeDamage(float amount, bool hitPlayer) {

@@ -61,6 +61,9 @@ public:
 
 private:
     engine::Ref<engine::GameObject> explosionObj_;  // root of the prepared explosion copy
+    // Full health, alive, the info widget that shows it (none for the player) and the
+    // explosion made ready: the common part of every InitAbilityInfo.
+    void Revive(float health, UIEnemyInfo* ui);
     void SetupExplosion();
     void ShowDamage();
     void PlayDeathEffect();
