@@ -4,6 +4,17 @@
 
 namespace engine {
 namespace {
+// The info log of a shader or a program (whichever the two query functions are for), for
+// the error message of a failed compile or link.
+template <class GetParam, class GetLog>
+std::string InfoLog(GLuint object, GetParam getParam, GetLog getLog) {
+    GLint len = 0;
+    getParam(object, GL_INFO_LOG_LENGTH, &len);
+    std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
+    getLog(object, len, nullptr, log.data());
+    return log.data();
+}
+
 GLuint Compile(GLenum kind, const std::string& src, std::string* error) {
     GLuint s = glCreateShader(kind);
     const char* p = src.c_str();
@@ -12,11 +23,10 @@ GLuint Compile(GLenum kind, const std::string& src, std::string* error) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint len = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-        std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
-        glGetShaderInfoLog(s, len, nullptr, log.data());
-        if (error) *error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+        if (error) {
+            const char* stage = kind == GL_VERTEX_SHADER ? "vertex" : "fragment";
+            *error = std::string(stage) + " shader: " + InfoLog(s, glGetShaderiv, glGetShaderInfoLog);
+        }
         glDeleteShader(s);
         return 0;
     }
@@ -51,11 +61,7 @@ bool GlProgram::Build(const char* name, const std::string& vs, const std::string
     GLint ok = 0;
     glGetProgramiv(id_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint len = 0;
-        glGetProgramiv(id_, GL_INFO_LOG_LENGTH, &len);
-        std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
-        glGetProgramInfoLog(id_, len, nullptr, log.data());
-        if (error) *error = std::string(name) + ": link: " + log.data();
+        if (error) *error = std::string(name) + ": link: " + InfoLog(id_, glGetProgramiv, glGetProgramInfoLog);
         Destroy();
         return false;
     }
