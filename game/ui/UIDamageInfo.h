@@ -3,23 +3,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
+#include "game/ui/FloatingNumber.h"
 
 #include <functional>
 #include <string>
 
-namespace engine {
-class Animation;
-}
-namespace engine::ui {
-class Text;
-}
-
 namespace game {
-
-// The clip a floating number plays for a direction (0 centre, 1 right, -1 left); empty for others.
-const char* FloatingNumberClip(int dir);
-// Plays the direction's clip on `ani` and calls `finish` when it is over (next frame without clip).
-void PlayFloatingNumber(engine::Animation* ani, int dir, std::function<void()> finish);
 
 class UIDamageInfo : public engine::Component {
 public:

@@ -123,34 +123,33 @@ T* TakeFromPool(std::vector<engine::Ref<T>>& pool, const engine::TemplateRef& tp
     engine::GameObject* go = engine::Instantiate(tpl, engine::InstantiateOptions::Under(base ? base->transform() : nullptr));
     return go ? go->GetComponent<T>() : nullptr;
 }
+
+// What a floating number does when its rise is over: hides and goes back to the HUD's
+// `pool`, when both still exist.
+template <class T>
+std::function<void()> BackToPool(UIPlay* hud, std::vector<engine::Ref<T>> UIPlay::*pool, T* number) {
+    return [self = engine::Ref<UIPlay>(hud), num = engine::Ref<T>(number), pool] {
+        UIPlay* h = self.Get();
+        T* n = num.Get();
+        if (!h || !n) return;
+        n->gameObject()->SetActive(false);
+        (h->*pool).emplace_back(n);
+    };
+}
 }  // namespace
 
 void UIPlay::ShowDamageUI(bool isPlayer, int damage, int dir, const engine::Vec3& screenPos) {
     UIDamageInfo* info = TakeFromPool(damageInfoUIList, damageInfoUI, damageInfoBase.Get());
     if (!info) return;
     PlaceAtScreenPoint(info->transform(), screenPos);
-    info->SetDamage(isPlayer, std::to_string(damage), dir,
-                    [self = engine::Ref<UIPlay>(this), num = engine::Ref<UIDamageInfo>(info)] {
-                        UIPlay* hud = self.Get();
-                        UIDamageInfo* n = num.Get();
-                        if (!hud || !n) return;
-                        n->gameObject()->SetActive(false);
-                        hud->damageInfoUIList.emplace_back(n);
-                    });
+    info->SetDamage(isPlayer, std::to_string(damage), dir, BackToPool(this, &UIPlay::damageInfoUIList, info));
 }
 
 void UIPlay::ShowRecoveryUI(bool isPlayer, float recovery, int dir, const engine::Vec3& screenPos) {
     UIRecoveryInfo* info = TakeFromPool(recoveryInfoUIList, recoveryInfoUI, damageInfoBase.Get());
     if (!info) return;
     PlaceAtScreenPoint(info->transform(), screenPos);
-    info->SetRecovery(isPlayer, fmt::format("{:.1f}", recovery), dir,
-                      [self = engine::Ref<UIPlay>(this), num = engine::Ref<UIRecoveryInfo>(info)] {
-                          UIPlay* hud = self.Get();
-                          UIRecoveryInfo* n = num.Get();
-                          if (!hud || !n) return;
-                          n->gameObject()->SetActive(false);
-                          hud->recoveryInfoUIList.emplace_back(n);
-                      });
+    info->SetRecovery(isPlayer, fmt::format("{:.1f}", recovery), dir, BackToPool(this, &UIPlay::recoveryInfoUIList, info));
 }
 
 void UIPlay::MoveUIOnOff(bool isActive) {

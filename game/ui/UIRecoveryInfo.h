@@ -3,13 +3,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
+#include "game/ui/FloatingNumber.h"
 
 #include <functional>
 #include <string>
-
-namespace engine::ui {
-class Text;
-}
 
 namespace game {
 
