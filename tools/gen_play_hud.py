@@ -28,36 +28,36 @@ def floating_clips(target):
     return [clip("UI_DamageCenter", 0), clip("UI_DamageRight", 90), clip("UI_DamageLeft", -90)]
 
 
-def damage_info():
+def floating_number(name, what, info, player_text, enemy_text):
+    """A floating number: its component `info` (naming its two texts), the rise clips, and the
+    player's and the enemy's texts of which the game shows one."""
     return {
-        "_comment": "Floating damage number, written by tools/gen_play_hud.py.",
-        "name": "UIDamageInfo",
+        "_comment": f"Floating {what} number, written by tools/gen_play_hud.py.",
+        "name": name,
         "components": [
             {"type": "RectTransform", "sizeDelta": [10, 10]},
-            {"type": "UIDamageInfo", "text_DamagePlayer": "Number/Player", "text_DamageEnemy": "Number/Enemy"},
+            info,
             {"type": "Animation", "clips": floating_clips("Number"), "playAutomatically": False},
         ],
         "children": [rect("Number", [0, 0], [320, 100], children=[
-            rect("Player", [0, 0], [320, 100], components=[text("0", 62, color="#ff4a3d", outline=5)], active=False),
-            rect("Enemy", [0, 0], [320, 100], components=[text("0", 58, color="#fff4d6", outline=5)], active=False),
+            rect("Player", [0, 0], [320, 100], components=[player_text], active=False),
+            rect("Enemy", [0, 0], [320, 100], components=[enemy_text], active=False),
         ])],
     }
+
+
+def damage_info():
+    return floating_number(
+        "UIDamageInfo", "damage",
+        {"type": "UIDamageInfo", "text_DamagePlayer": "Number/Player", "text_DamageEnemy": "Number/Enemy"},
+        text("0", 62, color="#ff4a3d", outline=5), text("0", 58, color="#fff4d6", outline=5))
 
 
 def recovery_info():
-    return {
-        "_comment": "Floating recovery number, written by tools/gen_play_hud.py.",
-        "name": "UIRecoveryInfo",
-        "components": [
-            {"type": "RectTransform", "sizeDelta": [10, 10]},
-            {"type": "UIRecoveryInfo", "text_Player": "Number/Player", "text_Enemy": "Number/Enemy"},
-            {"type": "Animation", "clips": floating_clips("Number"), "playAutomatically": False},
-        ],
-        "children": [rect("Number", [0, 0], [320, 100], children=[
-            rect("Player", [0, 0], [320, 100], components=[text("+0", 54, color="#5cff7a", outline=5)], active=False),
-            rect("Enemy", [0, 0], [320, 100], components=[text("+0", 46, color="#a6ffb8", outline=4)], active=False),
-        ])],
-    }
+    return floating_number(
+        "UIRecoveryInfo", "recovery",
+        {"type": "UIRecoveryInfo", "text_Player": "Number/Player", "text_Enemy": "Number/Enemy"},
+        text("+0", 54, color="#5cff7a", outline=5), text("+0", 46, color="#a6ffb8", outline=4))
 
 
 def bar(name, pos, size, fill_sprite, fill_color, root_path, active=True):
