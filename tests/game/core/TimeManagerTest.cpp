@@ -9,11 +9,11 @@
 #include "engine/time/Time.h"
 #include "game/save/SaveJson.h"
 #include "game/save/UserDataManager.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -27,9 +27,8 @@ protected:
     static constexpr float kFrame = 0.25f;
 
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tankyard-clock-XXXXXX").string();
-        dir_ = mkdtemp(tmpl.data());
-        engine::Platform::SetDataDir(dir_);
+        dir_ = std::make_unique<support::TempFolder>("clock");
+        engine::Platform::SetDataDir(dir_->path());
         scene_ = std::make_unique<engine::Scene>();
         TimeManager::ResetForTests();
         game::UserDataManager::ResetForTests();
@@ -43,7 +42,7 @@ protected:
         engine::PreferenceStore::CloseDefault();
         engine::Platform::ResetDataDir();
         WallClock::SetNowForTests(std::nullopt);
-        std::filesystem::remove_all(dir_);
+        dir_.reset();
     }
     void RunSeconds(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) scene_->Tick(kFrame);
@@ -54,7 +53,7 @@ protected:
         return game::savejson::FromJson<game::GamePlayTime>(*text).value().playTime;
     }
 
-    std::filesystem::path dir_;
+    std::unique_ptr<support::TempFolder> dir_;
     std::unique_ptr<engine::Scene> scene_;
     TimeManager* clock = nullptr;
     std::vector<float> checks;  // play time at each interstitial check
