@@ -24,6 +24,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
+#include "tests/support/GameManagersReset.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,19 +39,7 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr double kFrameBudgetUs = 1e6 / 60.0;
 
-void ResetManagers() {
-    game::GameManager::ResetForTests();
-    game::LoadingManager::ResetForTests();
-    game::ResourcesManager::ResetForTests();
-    game::UIMessageProcess::ResetForTests();
-    game::UserDataManager::ResetForTests();
-    game::TimeManager::ResetForTests();
-    game::StageManager::ResetForTests();
-    game::GamePlayManager::ResetForTests();
-    game::CameraController::ResetForTests();
-    game::UIManager::ResetForTests();
-    game::CSVReader::ResetForTests();
-}
+void ResetManagers() { support::ResetGameManagers(); }
 
 // Stage 1 with every spawn point copied `copies` times around itself.
 std::shared_ptr<const engine::Template> StressStage(int copies) {

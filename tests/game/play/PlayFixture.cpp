@@ -1,5 +1,7 @@
 #include "PlayFixture.h"
 
+#include "support/GameManagersReset.h"
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Platform.h"
@@ -28,14 +30,7 @@
 namespace playtest {
 
 void ResetManagers() {
-    game::GameManager::ResetForTests();
-    game::ResourcesManager::ResetForTests();
-    game::UserDataManager::ResetForTests();
-    game::StageManager::ResetForTests();
-    game::GamePlayManager::ResetForTests();
-    game::CameraController::ResetForTests();
-    game::UIManager::ResetForTests();
-    game::CSVReader::ResetForTests();
+    support::ResetGameManagers();
     game::StageManager::SetScreenOpen("UIPopup_Market", false);
     game::StageManager::SetScreenOpen("UIPopup_Shop", false);
     game::StageManager::SetScreenOpen("UIPopup_QuestInfo", false);

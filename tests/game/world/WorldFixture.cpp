@@ -1,5 +1,7 @@
 #include "WorldFixture.h"
 
+#include "support/GameManagersReset.h"
+
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
@@ -27,33 +29,10 @@
 
 namespace worldtest {
 
-TempFolder::TempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tankyard-world-XXXXXX").string();
-    char* made = mkdtemp(tmpl.data());
-    path_ = made ? made : "";
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 namespace {
 // The managers live as long as their scene; a finished game leaves them unable to come back
 // (quitting forbids creation), so each test starts them afresh.
-void ResetManagers() {
-    game::GameManager::ResetForTests();
-    game::LoadingManager::ResetForTests();
-    game::ResourcesManager::ResetForTests();
-    game::UIMessageProcess::ResetForTests();
-    game::UserDataManager::ResetForTests();
-    game::TimeManager::ResetForTests();
-    game::StageManager::ResetForTests();
-    game::GamePlayManager::ResetForTests();
-    game::CameraController::ResetForTests();
-    game::UIManager::ResetForTests();
-    game::CSVReader::ResetForTests();
-}
+void ResetManagers() { support::ResetGameManagers(); }
 }  // namespace
 
 void WorldTest::SetUp() {

@@ -5,6 +5,8 @@
 #include "app/GameApp.h"
 #include "engine/scene/MathTypes.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,15 +23,7 @@ class StageGroup;
 
 namespace worldtest {
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using support::TempFolder;
 
 class WorldTest : public ::testing::Test {
 protected:
