@@ -24,7 +24,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/GameManagersReset.h"
+#include "tests/support/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,22 +78,12 @@ public:
         engine::Log::SetQuiet(true);
         data_ = std::filesystem::temp_directory_path() / ("tankyard-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(data_);
-        app::HostOptions o;
-        o.headless = true;
-        const char* assets = std::getenv("TANK_ASSETS");
-        o.assetsDir = assets ? assets : TANK_ASSETS_DIR;
-        o.dataDir = data_;
-        o.seed = 3;
-        o.scene = "game";
-        app_ = std::make_unique<app::GameApp>(o);
+        app_ = std::make_unique<app::GameApp>(support::HeadlessGameOptions(data_, 3));
         ok_ = app_->Boot() && RunUntilPlay();
     }
     ~Session() {
         app_.reset();
-        ResetManagers();
-        engine::Template::ClearCache();
-        engine::PreferenceStore::CloseDefault();
-        engine::Platform::ResetDataDir();
+        support::ReleaseHeadlessGame();
         std::error_code ec;
         std::filesystem::remove_all(data_, ec);
         engine::Log::SetQuiet(false);

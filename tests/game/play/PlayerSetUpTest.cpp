@@ -1,6 +1,7 @@
 // The shipped player's tank in the shipped stage: the set-up wires the model, the body and
 // the values; a level-up rebuilds the model; the tank fights and dies as the game plays it.
 #include "PlayFixture.h"
+#include "support/HeadlessGame.h"
 
 #include "app/GameApp.h"
 #include "engine/anim/Animation.h"
@@ -36,26 +37,12 @@ using namespace game;
 namespace playtest {
 namespace {
 
-void ResetAll() {
-    ResetManagers();
-    LoadingManager::ResetForTests();
-    UIMessageProcess::ResetForTests();
-    TimeManager::ResetForTests();
-}
-
 class PlayerSetUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
+        ResetManagers();
         data_ = std::make_unique<TempFolder>("play");
-        app::HostOptions o;
-        o.headless = true;
-        const char* assets = std::getenv("TANK_ASSETS");
-        o.assetsDir = assets ? assets : TANK_ASSETS_DIR;
-        o.dataDir = data_->path();
-        o.seed = 11;
-        o.scene = "game";
-        game_ = std::make_unique<app::GameApp>(o);
+        game_ = std::make_unique<app::GameApp>(support::HeadlessGameOptions(data_->path(), 11));
         ASSERT_TRUE(game_->Boot());
         ASSERT_TRUE(RunUntil([] { return GamePlayManager::IsInstance() && GamePlayManager::instance()->startPlay; }, 10));
         ASSERT_TRUE(RunUntil([this] { return player() && player()->isInit; }, 5)) << "the tank was never set up";
@@ -63,10 +50,7 @@ protected:
     void TearDown() override {
         TableDataManager::instance()->gameState.currentStageNo = nullptr;
         game_.reset();
-        ResetAll();
-        engine::Template::ClearCache();
-        engine::PreferenceStore::CloseDefault();
-        engine::Platform::ResetDataDir();
+        support::ReleaseHeadlessGame();
         data_.reset();
     }
     void Run(float seconds) {

@@ -1,6 +1,6 @@
 #include "WorldFixture.h"
 
-#include "support/GameManagersReset.h"
+#include "support/HeadlessGame.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -39,14 +39,7 @@ void WorldTest::SetUp() {
     ResetManagers();
     engine::Physics::ResetLayerCollisions();
     data_ = std::make_unique<TempFolder>();
-    app::HostOptions o;
-    o.headless = true;
-    const char* assets = std::getenv("TANK_ASSETS");
-    o.assetsDir = assets ? assets : TANK_ASSETS_DIR;
-    o.dataDir = data_->path();
-    o.seed = 7;
-    o.scene = "game";
-    game_ = std::make_unique<app::GameApp>(o);
+    game_ = std::make_unique<app::GameApp>(support::HeadlessGameOptions(data_->path(), 7));
     ASSERT_TRUE(game_->Boot());
     ASSERT_TRUE(RunUntil([] { return game::GamePlayManager::IsInstance() && game::GamePlayManager::instance()->startPlay; }, 10))
         << "play did not start";
@@ -55,10 +48,7 @@ void WorldTest::SetUp() {
 
 void WorldTest::TearDown() {
     game_.reset();
-    ResetManagers();
-    engine::Template::ClearCache();
-    engine::PreferenceStore::CloseDefault();
-    engine::Platform::ResetDataDir();
+    support::ReleaseHeadlessGame();
     data_.reset();
 }
 
