@@ -7,7 +7,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
 const std::string& Component::tag() const { return owner_->tag(); }
 bool Component::CompareTag(const std::string& t) const { return owner_->CompareTag(t); }

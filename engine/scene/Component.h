@@ -49,7 +49,8 @@ public:
     virtual void Validate(LoadContext& /*ctx*/) const {}
 
     GameObject* gameObject() const { return owner_; }
-    Transform* transform() const;
+    // Kept beside the owner: physics and UI ask for it thousands of times a frame.
+    Transform* transform() const { return ownerTransform_; }
     Scene* scene() const;
 
     bool enabled() const { return enabled_; }
@@ -76,6 +77,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    Transform* ownerTransform_ = nullptr;  // owner_'s transform, which never changes
     uint32_t callbacks_ = 0;     // which per-frame callbacks this type overrides
     int listIndex_[3] = {-1, -1, -1};  // position in the scene's per-frame lists
     bool enabled_ = true;

@@ -8,6 +8,7 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->owner_ = this;
+    t->ownerTransform_ = transform_;
     t->awoken_ = t->started_ = true;  // the transform has no behaviour of its own
     components_.push_back(std::move(t));
 }
@@ -28,6 +29,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c, uint32_t mask,
 void GameObject::Attach(std::unique_ptr<Component> c, uint32_t mask, const std::string* typeName) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->ownerTransform_ = transform_;
     raw->callbacks_ = mask;
     if (typeName) raw->typeName_ = typeName;
     components_.push_back(std::move(c));

@@ -46,13 +46,17 @@ public:
     Component* AddComponent(std::unique_ptr<Component> c, uint32_t callbackMask, const std::string* typeName = nullptr);
 
     template <class T> T* GetComponent() const {
-        for (auto& c : components_)
+        for (auto& c : components_) {
+            if (SkipsTransform<T>(c.get())) continue;
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        }
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
-        for (auto& c : components_)
+        for (auto& c : components_) {
+            if (SkipsTransform<T>(c.get())) continue;
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        }
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (includeInactive || activeInHierarchy_)
@@ -87,6 +91,12 @@ private:
     friend class Scene;
     friend class Component;
     friend class Transform;
+    // Every object's Transform is a plain Transform: a search for a type it is not cannot
+    // match it, and a failed dynamic_cast is the dearest step of the search.
+    template <class T> bool SkipsTransform(const Component* c) const {
+        if constexpr (std::is_base_of_v<T, Transform>) return false;
+        else return c == transform_;
+    }
     GameObject(Scene* scene, std::string name);
     void Attach(std::unique_ptr<Component> c, uint32_t mask, const std::string* typeName = nullptr);
     void UpdateActiveInHierarchy(bool parentActive);

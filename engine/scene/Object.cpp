@@ -1,18 +1,22 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+namespace detail {
+constinit HandleSlot* gHandleSlots = nullptr;
+constinit uint32_t gHandleSlotCount = 0;
+}  // namespace detail
+
 namespace {
-struct Slot {
-    Object* ptr = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = detail::HandleSlot;
 struct HandleTable {
     std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
     std::vector<uint32_t> freeSlots;
     int nextInstanceId = 1;
 };
 HandleTable& Table() {
-    static HandleTable t;
+    // Never torn down: handles may still be read while other statics are destroyed, and
+    // the inline lookup keeps a pointer into the slots.
+    static HandleTable& t = *new HandleTable;
     return t;
 }
 }  // namespace
@@ -25,6 +29,8 @@ Object::Object() {
     } else {
         slot_ = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back(Slot{});
+        detail::gHandleSlots = t.slots.data();
+        detail::gHandleSlotCount = static_cast<uint32_t>(t.slots.size());
     }
     t.slots[slot_].ptr = this;
     instanceId_ = t.nextInstanceId++;
@@ -42,14 +48,5 @@ void Object::RetireHandle() {
 }
 
 uint32_t Object::HandleGeneration() const { return slot_ ? Table().slots[slot_].generation : 0; }
-
-namespace detail {
-Object* LookupHandle(uint32_t slot, uint32_t generation) {
-    auto& t = Table();
-    if (slot == 0 || slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[slot];
-    return s.generation == generation ? s.ptr : nullptr;
-}
-}  // namespace detail
 
 }  // namespace engine

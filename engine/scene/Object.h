@@ -32,8 +32,22 @@ private:
 };
 
 namespace detail {
-Object* LookupHandle(uint32_t slot, uint32_t generation);
+struct HandleSlot {
+    Object* ptr = nullptr;
+    uint32_t generation = 1;
+};
+// A view of the handle table's slots, refreshed whenever the table grows. Plain values
+// that start out zero, so a handle read before any object exists reads empty; read
+// inline because every Ref::Get goes through here.
+extern constinit HandleSlot* gHandleSlots;
+extern constinit uint32_t gHandleSlotCount;
+
+inline Object* LookupHandle(uint32_t slot, uint32_t generation) {
+    if (slot == 0 || slot >= gHandleSlotCount) return nullptr;
+    const HandleSlot& s = gHandleSlots[slot];
+    return s.generation == generation ? s.ptr : nullptr;
 }
+}  // namespace detail
 
 template <class T>
 class Ref {
