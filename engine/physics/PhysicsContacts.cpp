@@ -46,6 +46,14 @@ bool PhysicsWorld::Impl::Touching(const ColliderRec& a, const ColliderRec& b) co
     auto* sb = static_cast<const btConvexShape*>(b.shape.get());
     if (!sa || !sb) return false;
     const btTransform ta = ShapePose(a), tb = ShapePose(b);
+    // Most trigger pairs the broadphase hands over are only near in its stretched boxes.
+    // Exact bounds further apart than twice the touch distance cannot touch, so the
+    // distance test is left for the rest (the slack keeps answers near the edge as GJK gives them).
+    btVector3 alo, ahi, blo, bhi;
+    sa->getAabb(ta, alo, ahi);
+    sb->getAabb(tb, blo, bhi);
+    const btVector3 slack(2 * kTouchDistance, 2 * kTouchDistance, 2 * kTouchDistance);
+    if (!TestAabbAgainstAabb2(alo - slack, ahi + slack, blo, bhi)) return false;
     // The distance between the shapes' cores (without their margins) needs no
     // penetration depth, which is most of the cost of a full contact.
     btGjkEpaSolver2::sResults r;

@@ -37,6 +37,10 @@ struct ColliderRec {
     Vec3 builtCenter{0};
     int builtLayer = 0;
     uint32_t seenVersion = ~0u; // Transform::worldVersion last mirrored
+    // |lossyScale| at scaleVersion: a collider that did not move is checked for resizing
+    // against it, without working out its whole world pose.
+    Vec3 absScale{1};
+    uint32_t scaleVersion = ~0u;
     uint64_t movedAtStep = 0;   // last step whose start found it built, moved or relayered
     bool needsBuild = true;
     bool solidChild() const { return owner && !builtTrigger && childIndex >= 0; }
@@ -72,6 +76,7 @@ struct PhysicsAccess {
     static BodyRec*& Rec(Rigidbody& r) { return r.rec_; }
     static Vec3& Velocity(Rigidbody& r) { return r.velocity_; }
     static Vec3& AngularVelocity(Rigidbody& r) { return r.angularVelocity_; }
+    static void FillLocalShape(const Collider& c, ShapeGeometry& g, const Vec3& absScale) { c.FillLocalShape(g, absScale); }
 };
 
 }  // namespace engine::detail

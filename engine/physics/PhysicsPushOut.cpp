@@ -109,6 +109,13 @@ bool PhysicsWorld::Impl::KeepKinematicOut() {
         b.movedByCode = false;
         Rigidbody* rb = b.rb.Get();
         if (!rb || !b.builtKinematic || !b.body) continue;
+        if (b.solids.empty()) {
+            // Nothing of it can be pushed (a rider's ragdoll part riding along): only the
+            // velocity its contacts would report is kept.
+            const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
+            b.sweepVelocity = b.codeMove / dt;
+            continue;
+        }
         // The node that code moves is the outermost body's: a tank's model body rides on
         // the tank's root body, and the correction must carry the whole tank.
         Rigidbody* outer = rb;

@@ -281,11 +281,23 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRec& r) {
     const uint32_t version = c->transform()->worldVersion();
     const bool moved = version != r.seenVersion;
     BodyRec* owner = (structureDirty || moved || r.needsBuild) ? OwnerOf(c) : r.owner;
-    const ShapeGeometry g = c->Geometry();
+    // Most colliders stand still between syncs: their dimensions are all there is to check.
+    const bool fullGeometry = moved || r.needsBuild;
+    ShapeGeometry g;
+    if (fullGeometry) {
+        g = c->Geometry();
+    } else {
+        if (r.scaleVersion != version) {
+            r.absScale = glm::abs(c->transform()->lossyScale());
+            r.scaleVersion = version;
+        }
+        PhysicsAccess::FillLocalShape(*c, g, r.absScale);
+    }
     const int layer = c->gameObject()->layer();
     const bool changed = r.needsBuild || owner != r.owner || c->isTrigger != r.builtTrigger || !Near(c->center, r.builtCenter) ||
                          !SameDims(g, r.built);
     if (changed) {
+        if (!fullGeometry) g = c->Geometry();
         if (r.solidChild()) r.owner->dirty = true;  // leaves that compound
         if (r.object) {
             world.removeCollisionObject(r.object.get());
@@ -371,7 +383,9 @@ void PhysicsWorld::Impl::SyncBody(BodyRec& b) {
     b.body->setWorldTransform(pose);
     b.seenVersion = version;
     if (b.builtKinematic) {
-        world.updateSingleAabb(b.body.get());
+        // A body with no solid shape is never found by a query (a rider's ragdoll part
+        // riding along); the step refreshes its bounds with every active body's.
+        if (!b.solids.empty()) world.updateSingleAabb(b.body.get());
         b.movedByCode = true;
         b.codeMove = rb->transform()->position() - from;
         return;
