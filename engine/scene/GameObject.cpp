@@ -33,6 +33,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint32_t mask, const std::
     raw->callbacks_ = mask;
     if (typeName) raw->typeName_ = typeName;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     if (!building_ && activeInHierarchy_ && !destroyRequested_) scene_->ComponentBecameActive(raw);
 }
 

@@ -84,6 +84,9 @@ public:
         return AddComponent<T>();
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Moves on whenever a component joins or leaves the list: caches of "the first X on
+    // this object" stay valid while it stands still.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
     bool isDestroyed() const { return destroyRequested_; }
 
@@ -112,6 +115,7 @@ private:
     bool building_ = false;  // being filled by the template loader: no callbacks yet
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsVersion_ = 0;
     size_t sceneIndex_ = 0;
 };
 

@@ -181,6 +181,7 @@ void Scene::DoDestroyComponent(Component* c) {
         GameObject* z = CreateForBuild("(destroyed component)", nullptr);
         z->components_.push_back(std::move(*it));
         go->components_.erase(it);
+        ++go->componentsVersion_;
         z->destroyRequested_ = true;
         z->RetireHandle();
         zombies_.push_back(z);

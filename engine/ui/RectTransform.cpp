@@ -76,6 +76,10 @@ void RectTransform::Apply(const Rect& parent) {
 }
 
 const RectTransform::Parts& RectTransform::parts() const {
+    // Layout and drawing ask every node every frame; the list itself rarely changes.
+    const uint32_t version = gameObject()->componentsVersion();
+    if (version == partsVersion_) return parts_;
+    partsVersion_ = version;
     const auto& comps = gameObject()->components();
     bool same = comps.size() == partsOf_.size();
     for (size_t i = 0; same && i < comps.size(); ++i) same = comps[i]->GetInstanceID() == partsOf_[i];

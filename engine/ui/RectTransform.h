@@ -94,6 +94,7 @@ private:
     Vec2 AnchorReferenceIn(const Rect& parent) const;
     mutable Parts parts_;
     mutable std::vector<int> partsOf_;  // instance ids of the components parts_ was read from
+    mutable uint32_t partsVersion_ = ~0u;  // the object's componentsVersion when partsOf_ last matched
     Rect rect_{-50, -50, 100, 100};
     Rect parentRect_{0, 0, 0, 0};
     Vec2 written_{0, 0};
