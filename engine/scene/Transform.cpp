@@ -11,16 +11,12 @@ uint32_t gVersionCounter = 0;
 }
 
 void Transform::MarkDirty() {
+    // Every node below takes a new version too (not only the clean ones), so a node's own
+    // version is its world version: the physics sync reads it for thousands of nodes per
+    // ray cast, far more often than poses are set.
     version_ = ++gVersionCounter;
-    if (dirty_) return;  // children are dirty already whenever a parent is
     dirty_ = true;
     for (Transform* c : children_) c->MarkDirty();
-}
-
-uint32_t Transform::worldVersion() const {
-    uint32_t v = version_;
-    for (const Transform* p = parent_; p; p = p->parent_) v = std::max(v, p->version_);
-    return v;
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {

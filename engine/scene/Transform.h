@@ -69,7 +69,7 @@ public:
 
     // Counts changes of this node's world pose (own or inherited). Systems that mirror
     // transforms (physics, UI) compare it with the value they last saw.
-    uint32_t worldVersion() const;
+    uint32_t worldVersion() const { return version_; }
 
 private:
     friend class GameObject;
