@@ -150,7 +150,7 @@ def market_arrow(height):
 # ---------------------------------------------------------------------------------------
 # Tank models, one per level
 # ---------------------------------------------------------------------------------------
-class Spec:
+class LevelModel:
     def __init__(self, level, hull, turret_size, guns, plates, pods=0, mg=False, volleys=1):
         self.level = level
         self.hull = hull                # (width, height, length)
@@ -162,14 +162,14 @@ class Spec:
         self.volleys = volleys          # fire events per attack clip (guns split over them)
 
 
-SPECS = [
-    Spec(1, (1.5, 0.45, 2.0), (0.85, 0.4, 0.85), [(0, 0.7, 0.18)], plates=0),
-    Spec(2, (1.7, 0.5, 2.3), (1.05, 0.45, 1.05), [(0, 1.0, 0.22)], plates=1),
-    Spec(3, (1.9, 0.55, 2.5), (1.3, 0.48, 1.15), [(-0.24, 1.0, 0.2), (0.24, 1.0, 0.2)], plates=2),
-    Spec(4, (2.1, 0.6, 2.7), (1.5, 0.52, 1.25),
+LEVEL_MODELS = [
+    LevelModel(1, (1.5, 0.45, 2.0), (0.85, 0.4, 0.85), [(0, 0.7, 0.18)], plates=0),
+    LevelModel(2, (1.7, 0.5, 2.3), (1.05, 0.45, 1.05), [(0, 1.0, 0.22)], plates=1),
+    LevelModel(3, (1.9, 0.55, 2.5), (1.3, 0.48, 1.15), [(-0.24, 1.0, 0.2), (0.24, 1.0, 0.2)], plates=2),
+    LevelModel(4, (2.1, 0.6, 2.7), (1.5, 0.52, 1.25),
          [(-0.42, 1.05, 0.19), (-0.16, 1.15, 0.19), (0.16, 1.15, 0.19), (0.42, 1.05, 0.19)], plates=3, mg=True,
          volleys=2),
-    Spec(5, (2.3, 0.66, 2.9), (1.6, 0.56, 1.35), [(-0.22, 1.25, 0.24), (0.22, 1.25, 0.24)], plates=3, pods=2,
+    LevelModel(5, (2.3, 0.66, 2.9), (1.6, 0.56, 1.35), [(-0.22, 1.25, 0.24), (0.22, 1.25, 0.24)], plates=3, pods=2,
          mg=True, volleys=2),
 ]
 
@@ -464,7 +464,7 @@ def write(folder, name, doc):
 
 def main():
     write("Tank", "PlayerTank", player_tank())
-    for s in SPECS:
+    for s in LEVEL_MODELS:
         write("Tank", f"Tank_{STAGE}_{s.level}LV", tank_model(s))
     write("Bullet", "PlayerBullet", player_bullet())
     write("Bullet", "PlayerMissile", player_missile())
