@@ -7,33 +7,23 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/save/UserDataManager.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include "tests/support/TempFolder.h"
 
 namespace bench {
 
 // A fresh temporary folder as the game's data folder while it lives; removed afterwards.
 class TempDataFolder {
 public:
-    TempDataFolder() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tankyard-bench-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) path_ = tmpl;
-        engine::Platform::SetDataDir(path_);
-    }
+    TempDataFolder() { engine::Platform::SetDataDir(folder_.path()); }
     ~TempDataFolder() {
         engine::PreferenceStore::CloseDefault();
         engine::Platform::ResetDataDir();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
     }
     TempDataFolder(const TempDataFolder&) = delete;
     TempDataFolder& operator=(const TempDataFolder&) = delete;
 
 private:
-    std::filesystem::path path_;
+    support::TempFolder folder_{"bench"};
 };
 
 // Log messages stay quiet while it lives, also when a benchmark leaves early.

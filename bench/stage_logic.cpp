@@ -25,6 +25,7 @@
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/HeadlessGame.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,16 +77,12 @@ public:
         ResetManagers();
         engine::Physics::ResetLayerCollisions();
         engine::Log::SetQuiet(true);
-        data_ = std::filesystem::temp_directory_path() / ("tankyard-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data_);
-        app_ = std::make_unique<app::GameApp>(support::HeadlessGameOptions(data_, 3));
+        app_ = std::make_unique<app::GameApp>(support::HeadlessGameOptions(data_.path(), 3));
         ok_ = app_->Boot() && RunUntilPlay();
     }
     ~Session() {
         app_.reset();
         support::ReleaseHeadlessGame();
-        std::error_code ec;
-        std::filesystem::remove_all(data_, ec);
         engine::Log::SetQuiet(false);
     }
     bool ok() const { return ok_; }
@@ -135,7 +132,7 @@ private:
         for (int i = 0; i < 120; ++i) app_->Frame(kFrame);  // let the fight begin
         return Enemies() > 0;
     }
-    std::filesystem::path data_;
+    support::TempFolder data_{"bench"};
     std::unique_ptr<app::GameApp> app_;
     bool ok_ = false;
 };

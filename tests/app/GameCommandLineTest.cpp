@@ -1,6 +1,6 @@
 // The game as a command: headless runs, the content check on shipped and broken content,
 // and start-up failures that must end in one clear error line and a non-zero exit.
-#include "GameProcess.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The built game in a real window on a virtual X display (xvfb-run): --screenshot writes
 // a picture of the drawn world.
-#include "GameProcess.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>

@@ -3,10 +3,8 @@
 // the error logged, the damaged text kept and every other record untouched. A table cell
 // that does not convert stops the start-up with a line naming file, line, column and cell.
 #include "SaveFixture.h"
+#include "support/GameProcess.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -14,23 +12,8 @@
 namespace savetest {
 namespace {
 
-struct RunResult {
-    int code = -1;
-    std::string output;  // standard output and standard error together
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    std::string cmd = std::string("\"") + std::getenv("TANKYARD_BIN") + "\" " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return r;
-}
+using tanktest::GameRun;
+using tanktest::RunGame;
 
 engine::PreferenceStore::Entries Saved(const std::filesystem::path& dir) {
     auto entries = engine::PreferenceStore::ReadSnapshot(dir / engine::PreferenceStore::kFileName);
@@ -43,8 +26,8 @@ TEST(ProgramRun, FirstStartDumpAndADamagedMainRecord) {
     TempFolder folder("save");
     const std::string dir = (folder.path() / "data").string();
 
-    RunResult first = RunGame("--headless --seconds 3 --data-dir \"" + dir + "\"");
-    ASSERT_EQ(first.code, 0) << first.output;
+    GameRun first = RunGame({"--headless", "--seconds", "3", "--data-dir", dir});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
     auto saved = Saved(dir);
     std::set<std::string> keys;
     for (auto& [k, v] : saved)
@@ -52,16 +35,16 @@ TEST(ProgramRun, FirstStartDumpAndADamagedMainRecord) {
     EXPECT_EQ(keys, (std::set<std::string>{"FactoryData_1", "GameData", "QuestData_1", "RadarData_1", "SoldierSlotData",
                                            "TankData_1", "TutorialData", "UserItemData"}));
 
-    RunResult dump = RunGame("tool prefs dump --data-dir \"" + dir + "\"");
-    ASSERT_EQ(dump.code, 0) << dump.output;
+    GameRun dump = RunGame({"tool", "prefs", "dump", "--data-dir", dir});
+    ASSERT_EQ(dump.exitCode, 0) << dump.output;
     EXPECT_NE(dump.output.find("GameData = {\"playStage\":1,"), std::string::npos) << dump.output;
 
     {
         engine::PreferenceStore store(std::filesystem::path(dir) / engine::PreferenceStore::kFileName);
         store.SetString("GameData", "definitely not a save");
     }
-    RunResult damaged = RunGame("--headless --seconds 1 --data-dir \"" + dir + "\"");
-    ASSERT_EQ(damaged.code, 0) << damaged.output;
+    GameRun damaged = RunGame({"--headless", "--seconds", "1", "--data-dir", dir});
+    ASSERT_EQ(damaged.exitCode, 0) << damaged.output;
     EXPECT_NE(damaged.output.find("\"GameData\" cannot be read"), std::string::npos) << damaged.output;
     auto after = Saved(dir);
     EXPECT_EQ(after["GameData.bad"], "definitely not a save");
@@ -91,9 +74,8 @@ TEST(ProgramRun, ABadTableCellStopsTheStartWithTheLineThatSaysWhere) {
     text.replace(cell, text.find(',', cell) - cell, "two");
     std::ofstream(quests, std::ios::binary) << text;
 
-    RunResult run = RunGame("--headless --seconds 3 --assets \"" + assets.string() + "\" --data-dir \"" +
-                            (folder.path() / "data").string() + "\"");
-    EXPECT_NE(run.code, 0);
+    GameRun run = RunGame({"--headless", "--seconds", "3", "--assets", assets.string(), "--data-dir", (folder.path() / "data").string()});
+    EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("the game cannot start: Table/Table_Quest.csv line 3, column Index: cell \"two\" is not an integer"),
               std::string::npos)
         << run.output;

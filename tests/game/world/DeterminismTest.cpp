@@ -1,10 +1,10 @@
 // The autopilot drives the real program: the same seed gives the same world, another seed
 // another one.
 #include "WorldFixture.h"
+#include "support/GameProcess.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -18,18 +18,10 @@ struct RunResult {
 
 RunResult RunAutopilot(unsigned seed, int seconds) {
     RunResult r;
-    const char* bin = std::getenv("TANKYARD_BIN");
-    if (!bin) return r;
-    TempFolder data;
-    std::string cmd = std::string("\"") + bin + "\" --headless --autopilot --seed " + std::to_string(seed) + " --seconds " +
-                      std::to_string(seconds) + " --data-dir \"" + data.path().string() + "\" 2>/dev/null";
-    FILE* out = popen(cmd.c_str(), "r");
-    if (!out) return r;
-    std::string text;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, out)) text.append(buf, n);
-    int status = pclose(out);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    tanktest::GameRun run = tanktest::RunGame(
+        {"--headless", "--autopilot", "--seed", std::to_string(seed), "--seconds", std::to_string(seconds)});
+    r.exitCode = run.exitCode;
+    const std::string& text = run.output;
     // The summary is the last line that parses as an object.
     size_t end = text.size();
     while (end > 0) {

@@ -1,5 +1,11 @@
-#include "GameProcess.h"
+#pragma once
+// Runs the built game (TANKYARD_BIN) as a child process and collects what it prints, so
+// tests see exactly what a player or a script running the command would see. Header-only:
+// every folder of .cpp files under tests/ is a test program.
+#include "TempFolder.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -9,33 +15,61 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace fs = std::filesystem;
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace tanktest {
 
-fs::path GameBinary() {
+struct GameRun {
+    int exitCode = -1;   // 128 + signal when the game was killed or crashed
+    std::string output;  // standard output and standard error together
+    bool started = false;
+};
+
+// The game binary, or empty when the test environment does not name one.
+inline std::filesystem::path GameBinary();
+
+// Runs `TANKYARD_BIN args...` with extra environment settings ("NAME=value"), a fresh
+// data folder unless the arguments give one, and a time limit after which it is killed.
+inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env = {}, int timeoutSeconds = 180);
+// The same, started through `launcher` (for example xvfb-run and its options).
+inline GameRun RunGameUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                            const std::vector<std::string>& env = {}, int timeoutSeconds = 180);
+// The full path of a program on PATH, or empty.
+inline std::filesystem::path FindProgram(const std::string& name);
+
+// Every line of `text` holding `needle`.
+inline std::vector<std::string> LinesWith(const std::string& text, const std::string& needle);
+
+// A temporary folder removed again when the object goes.
+using TempDir = support::TempFolder;
+
+// The definitions.
+
+inline std::filesystem::path GameBinary() {
     const char* bin = std::getenv("TANKYARD_BIN");
-    return bin && *bin ? fs::path(bin) : fs::path();
+    return bin && *bin ? std::filesystem::path(bin) : std::filesystem::path();
 }
 
-GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env, int timeoutSeconds) {
+inline GameRun RunGame(const std::vector<std::string>& args, const std::vector<std::string>& env, int timeoutSeconds) {
     return RunGameUnder({}, args, env, timeoutSeconds);
 }
 
-fs::path FindProgram(const std::string& name) {
+inline std::filesystem::path FindProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "");
     for (std::string d; std::getline(dirs, d, ':');) {
-        fs::path p = fs::path(d) / name;
+        std::filesystem::path p = std::filesystem::path(d) / name;
         if (!d.empty() && access(p.c_str(), X_OK) == 0) return p;
     }
     return {};
 }
 
-GameRun RunGameUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env, int timeoutSeconds) {
+inline GameRun RunGameUnder(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                            const std::vector<std::string>& env, int timeoutSeconds) {
     GameRun run;
-    fs::path bin = GameBinary();
+    std::filesystem::path bin = GameBinary();
     if (bin.empty()) return run;
     bool hasDataDir = false;
     for (const std::string& a : args) hasDataDir |= a == "--data-dir";
@@ -96,7 +130,7 @@ GameRun RunGameUnder(const std::vector<std::string>& launcher, const std::vector
     return run;
 }
 
-std::vector<std::string> LinesWith(const std::string& text, const std::string& needle) {
+inline std::vector<std::string> LinesWith(const std::string& text, const std::string& needle) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
