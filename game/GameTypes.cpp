@@ -17,6 +17,9 @@ void RegisterGameTypes() {
     RegisterPlayTypes();
     RegisterWorldTypes();
     RegisterUiTypes();
+    RegisterScreenTypes();
+    RegisterHudTypes();
+    RegisterPickupTypes();
     RegisterDemoTypes();
 }
 

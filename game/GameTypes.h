@@ -7,5 +7,8 @@ void RegisterGameTypes();
 void RegisterPlayTypes();
 void RegisterWorldTypes();
 void RegisterUiTypes();
+void RegisterScreenTypes();  // UI root, popups, lobby, global bar (game/ui/ScreenTypes.cpp)
+void RegisterHudTypes();     // in-play HUD widgets (game/ui/HudTypes.cpp)
+void RegisterPickupTypes();  // drops, drop boxes, supply boxes (game/stage/PickupTypes.cpp)
 void RegisterDemoTypes();
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 // Root of the user interface: holds the screen layers and the UI canvas and camera that
-// world-to-UI placement uses, and switches between the lobby and the play screens. Screens
-// that do not exist yet (lobby, global bar, tutorial layer, popup manager) are not listed.
+// world-to-UI placement uses, and switches between the lobby and the play screens.
 #include "engine/scene/Reflect.h"
 #include "game/core/SceneSingleton.h"
 
@@ -15,13 +14,21 @@ class Canvas;
 namespace game {
 
 class UIPlay;
+class UILobby;
+class UIGlobal;
+class UITutorial;
+class UIPopupManager;
 
 class UIManager : public SceneSingleton<UIManager> {
 public:
     engine::Ref<engine::ui::Canvas> canvas;
     engine::Ref<engine::ui::Canvas> canvasOverlay;
     engine::Ref<engine::Camera> camera;
+    engine::Ref<UILobby> LobbyUI;
     engine::Ref<UIPlay> PlayUI;
+    engine::Ref<UIGlobal> GlobalUI;
+    engine::Ref<UITutorial> TutorialUI;
+    engine::Ref<UIPopupManager> PopupManager;
     engine::Ref<engine::Transform> tr_Popup;
     bool isUIOn = true;
     bool isChOn = true;
@@ -32,7 +39,11 @@ public:
     void Awake() override {}
 
     engine::Camera* GetCamera() const { return camera.Get(); }
+    UILobby* GetLobbyUI() const { return LobbyUI.Get(); }
     UIPlay* GetPlayUI() const { return PlayUI.Get(); }
+    UIGlobal* GetGlobalUI() const { return GlobalUI.Get(); }
+    UITutorial* GetTutorialUI() const { return TutorialUI.Get(); }
+    UIPopupManager* GetPopupManager() const { return PopupManager.Get(); }
     engine::Transform* TrPopup() const { return tr_Popup.Get(); }
     engine::ui::Canvas* Canvas() const { return canvas.Get(); }
     engine::ui::Canvas* CanvasOverlay() const { return canvasOverlay.Get(); }

@@ -192,4 +192,13 @@ void UIPlay::SetBattleMsg(const std::string& msg) {
     if (engine::ui::Text* t = battleMsg.Get()) t->SetText(msg);
 }
 
+// ---------------------------------------------------------------- drop labels, indicators
+
+void UIPlay::AddItemDropInfoUI(UI_ItemDropInfo*) {}
+void UIPlay::RemoveItemDropInfoUI(UI_ItemDropInfo*) {}
+void UIPlay::AddTargetIndicator(TargetIndicatorInCavas*) {}
+void UIPlay::ResetTargetIndicator(bool) {}
+void UIPlay::OffTargetIndicator(bool) {}
+void UIPlay::SetOnOffTargetIndicator() {}
+
 }  // namespace game

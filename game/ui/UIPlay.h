@@ -20,6 +20,8 @@ class UIPlayerInfo;
 class UIDamageInfo;
 class UIRecoveryInfo;
 class UIEnemyInfo;
+class UI_ItemDropInfo;
+class TargetIndicatorInCavas;
 
 class UIPlay : public engine::Component {
 public:
@@ -37,10 +39,13 @@ public:
     engine::Ref<engine::GameObject> moveUI;
     engine::Ref<engine::GameObject> moveAvoidUI;
     engine::Ref<engine::GameObject> btn_Map;
+    engine::TemplateRef itemDropInfoUI;
 
     std::vector<engine::Ref<UIEnemyInfo>> enemyInfoUIList;
     std::vector<engine::Ref<UIDamageInfo>> damageInfoUIList;
     std::vector<engine::Ref<UIRecoveryInfo>> recoveryInfoUIList;
+    std::vector<engine::Ref<UI_ItemDropInfo>> itemDropInfoUIList;
+    std::vector<engine::Ref<TargetIndicatorInCavas>> targetIndicatorList;  // newest first
     bool isMoveUI = false;
 
     static void Reflect(engine::Fields<UIPlay>& f);
@@ -51,6 +56,7 @@ public:
     engine::ui::Joystick* Joystick() const { return m_joystick.Get(); }
     UIPlayerInfo* GetPlayerInfoUI() const { return playerInfoUI.Get(); }
     const engine::TemplateRef& EnemyInfoUI() const { return enemyInfoUI; }
+    const engine::TemplateRef& ItemDropInfoUI() const { return itemDropInfoUI; }
 
     void Awake() override;
     void InitUI();
@@ -58,6 +64,14 @@ public:
 
     void AddEnemyInfoUI(UIEnemyInfo* ui);
     void RemoveEnemyInfoUI(UIEnemyInfo* ui);
+    void AddItemDropInfoUI(UI_ItemDropInfo* ui);
+    void RemoveItemDropInfoUI(UI_ItemDropInfo* ui);
+
+    // Off-screen target indicators: the overlay canvas shows them while no screen covers play.
+    void AddTargetIndicator(TargetIndicatorInCavas* indicator);
+    void ResetTargetIndicator(bool isEnemyCheckTime);
+    void OffTargetIndicator(bool off);
+    void SetOnOffTargetIndicator();
 
     void ShowDamageUI(bool isPlayer, int damage, int dir, const engine::Vec3& screenPos);
     void ShowRecoveryUI(bool isPlayer, float recovery, int dir, const engine::Vec3& screenPos);
