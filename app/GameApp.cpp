@@ -10,6 +10,7 @@
 #include "engine/scene/Template.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayerNotice.h"
 #include "game/data/TableDataManager.h"
 
 namespace app {
@@ -88,6 +89,12 @@ void GameApp::Frame(float dt, const std::function<void()>& render) {
             if (options_.headless) Fail(1);
         }
     }
+}
+
+std::string GameApp::TakeNotice() {
+    std::string text;
+    for (const std::string& n : game::PlayerNotice::TakeAll()) text += (text.empty() ? "" : "\n") + n;
+    return text;
 }
 
 void GameApp::Quit() {

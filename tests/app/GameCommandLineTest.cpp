@@ -164,3 +164,41 @@ TEST(GameStartFailure, NoGlContextIsOneErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BadArgument {
+    std::vector<std::string> args;
+    const char* says;  // the one error line holds this
+};
+
+TEST(GameCommandLine, EveryBadValueIsOneClearLineAndANonZeroExit) {
+    RequireGame();
+    const BadArgument cases[] = {
+        {{"--headless", "--seconds", "nan"}, "--seconds expects a number of seconds above 0"},
+        {{"--headless", "--seconds", "inf"}, "--seconds expects"},
+        {{"--headless", "--seconds", "-2"}, "--seconds expects"},
+        {{"--headless", "--seconds", "1e400"}, "--seconds expects"},
+        {{"--headless", "--frames", "18446744073709551616"}, "--frames expects a whole number of frames from 1 to"},
+        {{"--headless", "--frames", "0"}, "--frames expects"},
+        {{"--headless", "--frames", "12abc"}, "--frames expects"},
+        {{"--window", "540x960junk"}, "--window expects WxH"},
+        {{"--window", "540"}, "--window expects WxH"},
+        {{"--headless", "--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295"},
+        {{"--headless", "--data-dir", ""}, "--data-dir expects a folder"},
+        {{"tool", "prefs", "dump", "--data-dir", ""}, "--data-dir expects a folder"},
+    };
+    for (const BadArgument& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += "[" + a + "] ";
+        SCOPED_TRACE(shown);
+        GameRun run = RunGame(c.args, {}, 30);
+        ExpectCleanFailure(run);
+        auto errors = LinesWith(run.output, "error");
+        ASSERT_EQ(errors.size(), 1u) << run.output;
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_LT(errors[0].size(), 160u) << "no bound of hundreds of digits";
+    }
+}
+
+}  // namespace

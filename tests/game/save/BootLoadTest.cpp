@@ -2,7 +2,10 @@
 // stage switch, and unreadable records kept under backup keys.
 #include "SaveFixture.h"
 
+#include "game/core/PlayerNotice.h"
 #include "game/data/TableDataManager.h"
+
+#include <fstream>
 
 #include <algorithm>
 
@@ -364,6 +367,85 @@ TEST_F(SaveTest, EmptyStoredTextCountsAsAbsent) {
     EXPECT_EQ(StoredGameData().playStage, 1);
     EXPECT_EQ(Stored<TankSaveData>("TankData_1").exp, 0);
     EXPECT_FALSE(Store().HasKey(UserDataManager::BackupKey("GameData", 1)));
+}
+
+}  // namespace
+}  // namespace savetest
+
+namespace savetest {
+namespace {
+
+using namespace game;
+
+TEST_F(SaveTest, SlotsNamingNoOwnedSoldierAreEmptied) {
+    Store().SetString("SoldierData", R"({"SoldierDatas":[{"dataId":2,"id":1,"level":1,"soldierGrade":1,"equip":true,"slotType":1}]})");
+    Store().SetString("SoldierSlotData", R"({"SoldierSlotDatas":[{"slotType":1,"open":true,"equipId":2},)"
+                                         R"({"slotType":2,"open":true,"equipId":9},{"slotType":101,"open":true,"equipId":4}]})");
+    engine::LogCapture log;
+    UserDataManager* m = Boot();
+    std::vector<int> ids;
+    for (const SoldierSlotData& s : m->soldierSlotData.SoldierSlotDatas) ids.push_back(s.equipId);
+    EXPECT_EQ(ids, (std::vector<int>{2, 0, 0})) << "only the owned soldier keeps its slot";
+    EXPECT_EQ(log.Count("who is not owned"), 2);
+    std::vector<int> stored;
+    for (const SoldierSlotData& s : Stored<SoldierSlotSaveData>("SoldierSlotData").SoldierSlotDatas) stored.push_back(s.equipId);
+    EXPECT_EQ(stored, ids);
+}
+
+TEST_F(SaveTest, TheStoreTellsThePlayerOnceAboutItsFile) {
+    engine::Log::SetQuiet(true);
+    PlayerNotice::TakeAll();
+    struct Case {
+        const char* name;
+        void (*prepare)(const std::filesystem::path& folder);
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"a file that is not a database",
+         [](const std::filesystem::path& f) { std::ofstream(f / "prefs.db") << "not a database at all, just text"; },
+         UserDataManager::kNoticeSaveLost},
+        {"a data folder that cannot hold a file",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f / "blocked") << "x";
+             engine::Platform::SetDataDir(f / "blocked" / "inside");
+         },
+         UserDataManager::kNoticeCannotSave},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PreferenceStore::CloseDefault();
+        TempFolder folder("notice");
+        engine::Platform::SetDataDir(folder.path());
+        c.prepare(folder.path());
+        Restart();
+        EXPECT_EQ(PlayerNotice::TakeAll(), std::vector<std::string>{c.notice});
+        Manager()->AddGold(5);  // later saves say nothing more
+        EXPECT_FALSE(PlayerNotice::HasPending());
+        engine::PreferenceStore::CloseDefault();
+    }
+    engine::Platform::SetDataDir(folder_->path());
+    engine::Log::SetQuiet(false);
+}
+
+TEST_F(SaveTest, ADamagedFileKeepsWhatCanBeReadAndLaterSavesLast) {
+    engine::Log::SetQuiet(true);
+    PlayerNotice::TakeAll();
+    UserDataManager* m = Boot();
+    m->AddGem(12);
+    m->SetItemData_Key(4);
+    engine::PreferenceStore::CloseDefault();
+    // Damage the file: its last page is cut off.
+    const std::filesystem::path file = folder_->path() / "prefs.db";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 4096);
+    m = Restart();
+    EXPECT_TRUE(std::filesystem::exists(folder_->path() / "prefs.db.damaged"));
+    EXPECT_EQ(PlayerNotice::TakeAll().size(), 1u);
+    EXPECT_TRUE(Store().IsPersistent());
+    m->AddGem(1);
+    m = Restart();
+    EXPECT_GE(m->Gem(), 1) << "saves after the mend reach the fresh file";
+    EXPECT_FALSE(PlayerNotice::HasPending());
+    engine::Log::SetQuiet(false);
 }
 
 }  // namespace
