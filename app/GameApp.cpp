@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Log.h"
@@ -57,8 +58,13 @@ bool GameApp::Boot() {
         return false;
     }
     if (!options_.dataDir.empty()) engine::Platform::SetDataDir(options_.dataDir);
-    if (!engine::Platform::EnsureDataDir())
+    if (!engine::Platform::EnsureDataDir()) {
         engine::Log::Warn("the data folder {} cannot be created; progress is kept in memory only", engine::Platform::DataDir().string());
+    } else if (std::string why; !engine::DataDirLock::Acquire(engine::Platform::DataDir(), &why)) {
+        // Two copies on one folder would overwrite each other's saves.
+        engine::Log::Error("the game cannot start: {}", why);
+        return false;
+    }
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
     scene_ = std::make_unique<engine::Scene>();

@@ -202,3 +202,35 @@ TEST(GameCommandLine, EveryBadValueIsOneClearLineAndANonZeroExit) {
 }
 
 }  // namespace
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(GameStartFailure, ASecondCopyOnTheSameDataFolderIsRefusedAndReadingToolsStillWork) {
+    RequireGame();
+    TempDir data("locked");
+    GameRun first = RunGame({"--headless", "--frames", "20", "--data-dir", data.path().string()});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // A running game holds this lock for as long as it runs; here the test holds it.
+    int fd = ::open((data.path() / "tankyard.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const auto dbTime = fs::last_write_time(data.path() / "prefs.db");
+    GameRun second = RunGame({"--headless", "--frames", "20", "--data-dir", data.path().string()});
+    ExpectCleanFailure(second);
+    auto errors = LinesWith(second.output, "[E]");
+    ASSERT_EQ(errors.size(), 1u) << second.output;
+    EXPECT_NE(errors[0].find("another copy of the game is running on the data folder"), std::string::npos) << errors[0];
+    EXPECT_EQ(fs::last_write_time(data.path() / "prefs.db"), dbTime) << "the refused copy wrote nothing";
+    GameRun dump = RunGame({"tool", "prefs", "dump", "--data-dir", data.path().string()});
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_NE(dump.output.find("GameData = "), std::string::npos) << dump.output;
+    ::close(fd);
+    GameRun third = RunGame({"--headless", "--frames", "20", "--data-dir", data.path().string()});
+    EXPECT_EQ(third.exitCode, 0) << "the lock goes with the copy that held it\n" << third.output;
+}
+
+}  // namespace
