@@ -12,6 +12,7 @@
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerNotice.h"
+#include "game/core/StartupError.h"
 #include "game/data/TableDataManager.h"
 
 namespace app {
@@ -68,6 +69,7 @@ bool GameApp::Boot() {
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
     scene_ = std::make_unique<engine::Scene>();
+    game::StartupError::Clear();
 
     // The launch hook runs independently of the loader; neither waits for the other.
     game::GameManager::OnGameStart();
@@ -87,11 +89,15 @@ void GameApp::Frame(float dt, const std::function<void()>& render) {
     scene_->Tick(dt, render);
     // A table that does not load stops the start-up: the window shows the error, the
     // headless host ends with it instead of waiting for ever.
+    // Unplayable content (a stage that does not build, no player tank) stops it the same
+    // way. The window keeps showing the message until it is closed, then exits non-zero.
     if (fatalError_.empty()) {
         const auto& errors = game::TableDataManager::instance()->Errors();
-        if (!errors.empty()) {
-            fatalError_ = errors.front();
+        if (!errors.empty()) fatalError_ = errors.front();
+        else fatalError_ = game::StartupError::First();
+        if (!fatalError_.empty()) {
             engine::Log::Error("the game cannot start: {}", fatalError_);
+            exitCode_ = 1;
             if (options_.headless) Fail(1);
         }
     }

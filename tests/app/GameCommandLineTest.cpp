@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using tanktest::GameRun;
@@ -231,6 +232,62 @@ TEST(GameStartFailure, ASecondCopyOnTheSameDataFolderIsRefusedAndReadingToolsSti
     ::close(fd);
     GameRun third = RunGame({"--headless", "--frames", "20", "--data-dir", data.path().string()});
     EXPECT_EQ(third.exitCode, 0) << "the lock goes with the copy that held it\n" << third.output;
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void ReplaceIn(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadAll(file);
+    size_t at;
+    ASSERT_NE(text.find(from), std::string::npos) << from << " not in " << file;
+    while ((at = text.find(from)) != std::string::npos) text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct UnplayableCase {
+    const char* name;
+    void (*breakIt)(const fs::path& assets);
+    const char* says;
+};
+
+TEST(GameStartFailure, UnplayableContentStopsTheStartInsteadOfAnEmptyWorld) {
+    RequireGame();
+    const UnplayableCase cases[] = {
+        {"stage template not JSON",
+         [](const fs::path& a) { WriteFile(a / "Resources/Prefab/Stage/Stage_1.json", "{\"name\": \"Stage_1\", \"children\": ["); },
+         "the stage template Prefab/Stage/Stage_1 cannot be built"},
+        {"player template missing",
+         [](const fs::path& a) {
+             ReplaceIn(a / "Resources/Prefab/Stage/Stage_1.json", "\"Prefab/Tank/PlayerTank\"", "\"Prefab/Tank/NoSuchTank\"");
+         },
+         "Stage_1"},
+        {"bullet reference broken",
+         [](const fs::path& a) {
+             for (auto& e : fs::directory_iterator(a / "Resources/Prefab/Tank"))
+                 if (ReadAll(e.path()).find("\"Prefab/Bullet/PlayerBullet\"") != std::string::npos)
+                     ReplaceIn(e.path(), "\"Prefab/Bullet/PlayerBullet\"", "\"Prefab/Bullet/NoSuchBullet\"");
+         },
+         "NoSuchBullet"},
+    };
+    for (const UnplayableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("unplayable");
+        fs::path assets = CopyAssets(dir);
+        c.breakIt(assets);
+        GameRun run = RunGame({"--assets", assets.string(), "--headless", "--frames", "600"});
+        ExpectCleanFailure(run);
+        auto stops = LinesWith(run.output, "the game cannot start");
+        ASSERT_EQ(stops.size(), 1u) << run.output;
+        EXPECT_NE(stops[0].find(c.says), std::string::npos) << stops[0];
+        EXPECT_TRUE(LinesWith(run.output, "run ended after 600 frames").empty()) << "it stops at once";
+    }
 }
 
 }  // namespace
