@@ -36,7 +36,6 @@ void StageManager::LoadStage(int stageNo) {
     currentStageNo = n;
     if (n <= 0) {
         engine::Log::Info("stage null !!!");
-        StartupError::Report("the stage manager lists no stage templates");
         return;
     }
     StartCoroutine(BuildStage(stageList[static_cast<size_t>(n - 1)]));
