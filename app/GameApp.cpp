@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Log.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Template.h"
 #include "game/GameTypes.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayerNotice.h"
+#include "game/core/StartupError.h"
 #include "game/data/TableDataManager.h"
 
 namespace app {
@@ -56,11 +59,17 @@ bool GameApp::Boot() {
         return false;
     }
     if (!options_.dataDir.empty()) engine::Platform::SetDataDir(options_.dataDir);
-    if (!engine::Platform::EnsureDataDir())
+    if (!engine::Platform::EnsureDataDir()) {
         engine::Log::Warn("the data folder {} cannot be created; progress is kept in memory only", engine::Platform::DataDir().string());
+    } else if (std::string why; !engine::DataDirLock::Acquire(engine::Platform::DataDir(), &why)) {
+        // Two copies on one folder would overwrite each other's saves.
+        engine::Log::Error("the game cannot start: {}", why);
+        return false;
+    }
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
     scene_ = std::make_unique<engine::Scene>();
+    game::StartupError::Clear();
 
     // The launch hook runs independently of the loader; neither waits for the other.
     game::GameManager::OnGameStart();
@@ -80,14 +89,24 @@ void GameApp::Frame(float dt, const std::function<void()>& render) {
     scene_->Tick(dt, render);
     // A table that does not load stops the start-up: the window shows the error, the
     // headless host ends with it instead of waiting for ever.
+    // Unplayable content (a stage that does not build, no player tank) stops it the same
+    // way. The window keeps showing the message until it is closed, then exits non-zero.
     if (fatalError_.empty()) {
         const auto& errors = game::TableDataManager::instance()->Errors();
-        if (!errors.empty()) {
-            fatalError_ = errors.front();
+        if (!errors.empty()) fatalError_ = errors.front();
+        else fatalError_ = game::StartupError::First();
+        if (!fatalError_.empty()) {
             engine::Log::Error("the game cannot start: {}", fatalError_);
+            exitCode_ = 1;
             if (options_.headless) Fail(1);
         }
     }
+}
+
+std::string GameApp::TakeNotice() {
+    std::string text;
+    for (const std::string& n : game::PlayerNotice::TakeAll()) text += (text.empty() ? "" : "\n") + n;
+    return text;
 }
 
 void GameApp::Quit() {

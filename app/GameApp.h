@@ -28,6 +28,8 @@ public:
     int exitCode() const { return exitCode_; }
     // The first error that stops the start-up (shown on the loading screen), or empty.
     const std::string& fatalError() const { return fatalError_; }
+    // The player notices posted since the last call, one per line; empty when none.
+    std::string TakeNotice();
     void Fail(int code) {
         failed_ = true;
         exitCode_ = code;

@@ -134,6 +134,9 @@ struct Notice {
     double until = 0;
 };
 
+// Long enough to read a two-line message about the save file.
+constexpr double kGameNoticeSeconds = 8;
+
 void DrawNotice(const Notice& n, double now) {
     if (n.text.empty() || now > n.until) return;
     ImDrawList* dl = ImGui::GetForegroundDrawList();
@@ -280,6 +283,9 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
         else scene.Tick(dt, render);
         ++frame;
         elapsed += dt;
+        if (cb.takeNotice) {
+            if (std::string text = cb.takeNotice(); !text.empty()) notice = {std::move(text), elapsed + kGameNoticeSeconds};
+        }
 
         if (!minimised) {
             if (shootNow) {

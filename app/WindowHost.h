@@ -65,6 +65,9 @@ struct WindowCallbacks {
     // A message that stops the game (a table that does not load): drawn over the loading
     // screen while it is not empty, so the player sees why nothing goes on.
     std::function<std::string()> stopMessage;
+    // Polled after each frame: a message the player must read (the save file was mended,
+    // progress cannot be saved), shown on the notice line for a while; empty: nothing new.
+    std::function<std::string()> takeNotice;
 };
 
 // Exit status: 0 after a normal end; non-zero (with one error line in the log) when the

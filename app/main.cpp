@@ -1,5 +1,6 @@
 // tankyard: the game, its headless host and the developer tools.
 #include "app/AppVersion.h"
+#include "app/CommandLineValues.h"
 #include "app/ContentCheck.h"
 #include "app/GameApp.h"
 #include "app/HeadlessHost.h"
@@ -14,36 +15,22 @@
 
 #include <cstdio>
 
-namespace {
-
-bool ParseWindowSize(const std::string& text, int& w, int& h) {
-    int a = 0, b = 0;
-    char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &a, &x, &b) != 3 || (x != 'x' && x != 'X') || a < 64 || b < 64 || a > 16384 || b > 16384)
-        return false;
-    w = a;
-    h = b;
-    return true;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     app::HostOptions o;
     CLI::App cli{"Tankyard: drive a small tank, auto-fire at everything in range, grow your yard."};
     cli.set_version_flag("--version", std::string("tankyard ") + app::Version());
 
-    uint64_t frames = 0;
-    double seconds = 0;
-    uint32_t seed = 0;
+    // Numbers are taken as text and read strictly below, so every bad value gets one
+    // sentence saying what the option takes.
+    std::string frames, seconds, seed;
     std::string window, dataDir, assetsDir, screenshot;
     bool checkContent = false;
     cli.add_flag("--headless", o.headless, "Run the game loop without a window, with a fixed frame time, as fast as the CPU allows");
-    auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
-    cli.add_option("--data-dir", dataDir, "Folder for saves, settings and logs (default $XDG_DATA_HOME/tankyard)");
-    cli.add_option("--assets", assetsDir, "Content root holding StreamingAssets/ and Resources/ (default: the shipped assets)");
-    cli.add_option("--window", window, "Window size WxH (default 540x960)");
+    auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames");
+    auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time");
+    auto* dataDirOpt = cli.add_option("--data-dir", dataDir, "Folder for saves, settings and logs (default $XDG_DATA_HOME/tankyard)");
+    auto* assetsOpt = cli.add_option("--assets", assetsDir, "Content root holding StreamingAssets/ and Resources/ (default: the shipped assets)");
+    auto* windowOpt = cli.add_option("--window", window, "Window size WxH (default 540x960)");
     cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     cli.add_flag("--mute", o.mute, "No sound");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random numbers (same seed, same game)");
@@ -58,7 +45,7 @@ int main(int argc, char** argv) {
     toolTable->add_option("NAME", tableName, "Table name, e.g. Table_Quest")->required();
     auto* toolPrefs = tool->add_subcommand("prefs", "The preference store");
     auto* toolPrefsDump = toolPrefs->add_subcommand("dump", "Print every stored key with its decoded record");
-    toolPrefsDump->add_option("--data-dir", dataDir, "Data folder to read");
+    auto* dumpDirOpt = toolPrefsDump->add_option("--data-dir", dataDir, "Data folder to read");
     tool->require_subcommand(1);
     toolPrefs->require_subcommand(1);
 
@@ -67,16 +54,37 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (*framesOpt) o.frames = frames;
-    if (*secondsOpt) o.seconds = seconds;
-    if (*seedOpt) o.seed = seed;
+    std::string error;
+    auto refuse = [&] {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    };
+    if (*framesOpt) {
+        auto v = app::ReadFrameCount("--frames", frames, &error);
+        if (!v) return refuse();
+        o.frames = *v;
+    }
+    if (*secondsOpt) {
+        auto v = app::ReadSeconds("--seconds", seconds, &error);
+        if (!v) return refuse();
+        o.seconds = *v;
+    }
+    if (*seedOpt) {
+        auto v = app::ReadSeed("--seed", seed, &error);
+        if (!v) return refuse();
+        o.seed = *v;
+    }
+    if (*windowOpt) {
+        auto v = app::ReadWindowSize("--window", window, &error);
+        if (!v) return refuse();
+        o.windowWidth = v->width;
+        o.windowHeight = v->height;
+    }
+    if ((*dataDirOpt || *dumpDirOpt) && !app::CheckFolderName("--data-dir", dataDir, &error)) return refuse();
+    if (*assetsOpt && !app::CheckFolderName("--assets", assetsDir, &error)) return refuse();
     o.dataDir = dataDir;
     o.assetsDir = assetsDir;
     o.screenshot = screenshot;
-    if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight)) {
-        std::fprintf(stderr, "error: --window expects WxH, for example 540x960\n");
-        return 2;
-    }
     if (!o.assetsDir.empty()) engine::Resources::SetRoot(o.assetsDir);
 
     if (*toolTable) return app::RunToolTable(tableName);
@@ -93,6 +101,7 @@ int main(int argc, char** argv) {
     cb.shouldStop = [&] { return game.failed(); };
     cb.onQuit = [&] { game.Quit(); };
     cb.stopMessage = [&] { return game.fatalError(); };
+    cb.takeNotice = [&] { return game.TakeNotice(); };
     int rc = app::RunWindowHost(w, game.scene(), cb);
     return rc != 0 ? rc : game.exitCode();
 }

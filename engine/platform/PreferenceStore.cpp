@@ -5,7 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 
 namespace engine {
 namespace {
@@ -40,9 +46,28 @@ std::string ColumnText(sqlite3_stmt* s, int column) {
 }
 }  // namespace
 
+namespace {
+// Codes that say the file's content is broken, as opposed to a folder or disk that does
+// not let us write.
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+}  // namespace
+
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    std::error_code ec;
+    // A folder where the file belongs is damage too: nothing could ever be saved there.
+    int rc = std::filesystem::is_directory(file_, ec) ? SQLITE_NOTADB : Open();
+    if (rc == SQLITE_OK) return;
+    if (IsDamage(rc)) {
+        std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        if (rc == SQLITE_NOTADB && !db_) why = "not a database file";
+        Close();
+        if (Recover(why)) return;
+    }
     // A half-opened connection is closed by the fallback, after it has read what it can.
-    if (!Open()) FallBackToMemory("open", SQLITE_CANTOPEN);
+    FallBackToMemory("open", rc);
 }
 
 PreferenceStore::~PreferenceStore() { Close(); }
@@ -64,10 +89,10 @@ bool PreferenceStore::Exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool PreferenceStore::Open() {
+int PreferenceStore::Open() {
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
-    if (rc != SQLITE_OK) return false;
+    if (rc != SQLITE_OK) return rc;
     // Another process (the prefs dump tool) may hold the file for a moment.
     sqlite3_busy_timeout(db_, 2000);
     // journal_mode answers with the mode in force; anything but "wal" means the folder
@@ -79,19 +104,37 @@ bool PreferenceStore::Open() {
         wal = ColumnText(mode, 0) == "wal";
     }
     sqlite3_finalize(mode);
-    if (!wal) return false;
-    if (!Exec("PRAGMA synchronous=NORMAL")) return false;
-    if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID")) {
-        return false;
+    if (int err = sqlite3_errcode(db_); IsDamage(err)) return err;
+    if (!wal) return SQLITE_CANTOPEN;
+    auto failed = [&] {
+        int err = sqlite3_errcode(db_);
+        return err == SQLITE_OK ? SQLITE_ERROR : err;
+    };
+    if (!Exec("PRAGMA synchronous=NORMAL")) return failed();
+    // A short journal, cut back after every checkpoint: the store never needs more than a
+    // few hundred kilobytes of free disk beyond the file itself.
+    if (!Exec(fmt::format("PRAGMA wal_autocheckpoint={}", kCheckpointPages).c_str()) ||
+        !Exec(fmt::format("PRAGMA journal_size_limit={}", kJournalSizeLimit).c_str())) {
+        return failed();
     }
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID")) {
+        return failed();
+    }
+    // A damaged page can lie anywhere; the check reads every page once (the file is small).
+    sqlite3_stmt* check = nullptr;
+    bool whole = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+                 sqlite3_step(check) == SQLITE_ROW && ColumnText(check, 0) == "ok";
+    sqlite3_finalize(check);
+    if (!whole) return SQLITE_CORRUPT;
     auto prep = [&](const char* sql, sqlite3_stmt** out) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
     };
-    return prep("SELECT value FROM prefs WHERE key = ?1", &get_) &&
-           prep("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                &set_) &&
-           prep("DELETE FROM prefs WHERE key = ?1", &del_) && prep("DELETE FROM prefs", &delAll_) &&
-           prep("SELECT key FROM prefs ORDER BY key", &keys_);
+    bool prepared =
+        prep("SELECT value FROM prefs WHERE key = ?1", &get_) &&
+        prep("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", &set_) &&
+        prep("DELETE FROM prefs WHERE key = ?1", &del_) && prep("DELETE FROM prefs", &delAll_) &&
+        prep("SELECT key FROM prefs ORDER BY key", &keys_);
+    return prepared ? SQLITE_OK : failed();
 }
 
 void PreferenceStore::Close() {
@@ -132,20 +175,154 @@ bool ReadAll(sqlite3* db, PreferenceStore::Entries& into) {
     sqlite3_finalize(all);
     return rc == SQLITE_DONE;
 }
+
+// Every entry that can still be read through `db`: the keys from both ends of the table
+// (a bad page stops a walk, but not the walk from the other side), then each value on its
+// own, so one unreadable value costs only its own entry.
+void SalvageFrom(sqlite3* db, PreferenceStore::Entries& out) {
+    std::set<std::string> keys;
+    for (const char* sql : {"SELECT key FROM prefs ORDER BY key", "SELECT key FROM prefs ORDER BY key DESC"}) {
+        sqlite3_stmt* walk = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &walk, nullptr) == SQLITE_OK)
+            while (sqlite3_step(walk) == SQLITE_ROW) keys.insert(ColumnText(walk, 0));
+        sqlite3_finalize(walk);
+    }
+    sqlite3_stmt* get = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &get, nullptr) == SQLITE_OK) {
+        for (const std::string& key : keys) {
+            BindText(get, 1, key);
+            if (sqlite3_step(get) == SQLITE_ROW) out[key] = ColumnText(get, 0);
+            sqlite3_reset(get);
+        }
+    }
+    sqlite3_finalize(get);
+}
+
+// A file cut short still says in its header how many pages it had, and SQLite refuses it
+// whole. A copy in memory, told the pages it really has (and no journal), reads up to the
+// cut.
+void SalvageCutShort(const std::filesystem::path& file, PreferenceStore::Entries& out) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 512 || bytes.compare(0, 16, std::string("SQLite format 3\0", 16)) != 0) return;
+    auto byte = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+    size_t pageSize = (byte(16) << 8) | byte(17);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return;
+    const size_t pages = bytes.size() / pageSize;
+    if (pages == 0) return;
+    bytes.resize(pages * pageSize);
+    for (int i = 0; i < 4; ++i) bytes[28 + static_cast<size_t>(i)] = static_cast<char>((pages >> (24 - 8 * i)) & 0xff);
+    bytes[18] = bytes[19] = 1;  // a plain file: the journal stays out of it
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return;
+    }
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (image) {
+        std::memcpy(image, bytes.data(), bytes.size());
+        const auto n = static_cast<sqlite3_int64>(bytes.size());
+        // The image is handed over: SQLite frees it with the connection.
+        if (sqlite3_deserialize(db, "main", image, n, n, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) ==
+            SQLITE_OK) {
+            SalvageFrom(db, out);
+        }
+    }
+    sqlite3_close_v2(db);
+}
+
+// Every entry that can still be read from a damaged file, with its journal.
+PreferenceStore::Entries Salvage(const std::filesystem::path& file) {
+    PreferenceStore::Entries out;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return out;
+    sqlite3* db = nullptr;
+    std::string uri = "file:" + UriPath(file) + "?mode=ro";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK)
+        SalvageFrom(db, out);
+    sqlite3_close_v2(db);
+    if (out.empty()) SalvageCutShort(file, out);
+    return out;
+}
+
+// The first free name beside `file` for its damaged copy: prefs.db.damaged, .damaged.2, ...
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::filesystem::path p = file;
+        p += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return p;
+    }
+}
 }  // namespace
+
+bool PreferenceStore::Recover(const std::string& why) {
+    triedRecovery_ = true;
+    Entries salvaged = Salvage(file_);
+    const std::filesystem::path aside = AsideName(file_);
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        memory_ = std::move(salvaged);
+        Log::Error("PreferenceStore: {} is damaged ({}) and cannot be moved aside ({})", file_.string(), why, ec.message());
+        return false;
+    }
+    // The journal and its index belong to the damaged file and go with it.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path from = file_;
+        from += suffix;
+        std::filesystem::path to = aside;
+        to += suffix;
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+    }
+    if (Open() != SQLITE_OK) {
+        Close();
+        memory_ = std::move(salvaged);
+        return false;
+    }
+    // One transaction: the fresh file holds all of the salvage or none of it.
+    bool copied = Exec("BEGIN");
+    for (const auto& [key, value] : salvaged) {
+        if (!copied) break;
+        StmtReset r{set_};
+        BindText(set_, 1, key);
+        BindText(set_, 2, value);
+        copied = sqlite3_step(set_) == SQLITE_DONE;
+    }
+    copied = copied && Exec("COMMIT");
+    if (!copied) {
+        Exec("ROLLBACK");
+        Close();
+        memory_ = std::move(salvaged);
+        return false;
+    }
+    std::string detail = fmt::format("{} was damaged ({}); it is kept as {} and the {} entries that could be read "
+                                     "were copied into a fresh file",
+                                     file_.string(), why, aside.string(), salvaged.size());
+    Log::Error("PreferenceStore: {}", detail);
+    reports_.push_back({Report::Kind::Recovered, detail, salvaged.size()});
+    return true;
+}
 
 std::optional<PreferenceStore::Entries> PreferenceStore::ReadSnapshot(const std::filesystem::path& file,
                                                                       std::string* error) {
-    // Open the file as it stands, read-only, and take every row we can get. In a folder
-    // we may not write, the WAL index cannot be created; the file is then read as an
-    // unchanging snapshot (nobody else can change it there either).
+    // Open the file as it stands, read-only, and take every row we can get. Without a
+    // journal beside the file (no game running, none crashed) it is read as an unchanging
+    // snapshot, which creates no journal or index files; otherwise through the journal, so
+    // a running game's latest writes are seen. In a folder we may not write, the index
+    // cannot be created; the file is then read as a snapshot too.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         if (error) *error = "no such file";
         return std::nullopt;
     }
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::vector<const char*> modes = {"?mode=ro", "?mode=ro&immutable=1"};
+    if (!std::filesystem::exists(wal, ec)) modes = {"?mode=ro&immutable=1"};
     std::string why = "not a readable preference database";
-    for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    for (const char* mode : modes) {
         sqlite3* ro = nullptr;
         std::string uri = "file:" + UriPath(file) + mode;
         Entries entries;
@@ -166,17 +343,28 @@ void PreferenceStore::ImportReadable() {
 
 void PreferenceStore::FallBackToMemory(const char* what, int code) {
     std::string detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    // Read everything still readable through the open connection first.
-    bool imported = db_ && ReadAll(db_, memory_);
-    Close();
-    if (!imported) {
-        memory_.clear();
-        ImportReadable();
+    bool salvaged = triedRecovery_;  // a failed mend left its salvage in memory
+    // Damage found during play is mended like damage found at the start (once a run).
+    if (db_ && IsDamage(code) && !triedRecovery_) {
+        Close();
+        if (Recover(detail)) return;
+        salvaged = true;
     }
+    if (!salvaged) {
+        // Read everything still readable through the open connection first.
+        bool imported = db_ && ReadAll(db_, memory_);
+        Close();
+        if (!imported) {
+            memory_.clear();
+            ImportReadable();
+        }
+    }
+    Close();
     if (!reported_) {
         reported_ = true;
         Log::Error("PreferenceStore: cannot {} {} ({}); saves are kept in memory for this run and will be lost on exit",
                    what, file_.string(), detail);
+        reports_.push_back({Report::Kind::NotSaving, fmt::format("cannot {} {} ({})", what, file_.string(), detail), 0});
     }
 }
 
@@ -216,6 +404,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
         }
         if (rc == SQLITE_DONE) return;
         FallBackToMemory("write", rc);  // finalizes the statements: only after the reset above
+        if (db_) return SetString(key, value);  // mended: write to the fresh file
     }
     memory_.insert_or_assign(std::string(key), std::string(value));
 }
@@ -230,6 +419,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
         }
         if (rc == SQLITE_DONE) return;
         FallBackToMemory("write", rc);
+        if (db_) return DeleteKey(key);
     }
     if (auto it = memory_.find(key); it != memory_.end()) memory_.erase(it);
 }
@@ -243,6 +433,7 @@ void PreferenceStore::DeleteAll() {
         }
         if (rc == SQLITE_DONE) return;
         FallBackToMemory("write", rc);
+        if (db_) return DeleteAll();
     }
     memory_.clear();
 }
@@ -258,6 +449,7 @@ std::vector<std::string> PreferenceStore::Keys() {
         if (rc == SQLITE_DONE) return out;
         out.clear();
         FallBackToMemory("read", rc);
+        if (db_) return Keys();
     }
     for (auto& [k, v] : memory_) out.push_back(k);
     return out;

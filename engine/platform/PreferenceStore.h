@@ -6,14 +6,23 @@
 // half-written value, and no set waits for the disk to flush. (A power cut may lose the
 // last few sets; the file stays whole.)
 //
+// A damaged database (cut short, a bad page, not a database at all, a folder in its place)
+// is moved aside under a new name (kept, never deleted), every entry that can still be
+// read is copied into a fresh file, and the store goes on with that; the game hears of it
+// once through TakeReports().
+//
 // A database that cannot be opened or written (read-only folder, full disk) is reported
 // once, as an error naming the file, and the store carries on in memory with everything
 // it could still read, so the game keeps running; nothing from then on reaches the disk.
+//
+// The journal is kept small: it is checkpointed every few hundred kilobytes and cut back
+// after each checkpoint, so a nearly full disk still takes the next save.
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -51,12 +60,31 @@ public:
     using Entries = std::map<std::string, std::string, std::less<>>;
     static std::optional<Entries> ReadSnapshot(const std::filesystem::path& file, std::string* error = nullptr);
 
+    // What happened to the file that the player should hear about; each is reported once.
+    struct Report {
+        enum class Kind { Recovered, NotSaving };
+        Kind kind;
+        std::string detail;  // for the log: the file, where the damaged one went, the reason
+        size_t salvaged = 0;  // Recovered: entries copied into the fresh file
+    };
+    std::vector<Report> TakeReports() { return std::exchange(reports_, {}); }
+    bool HasReports() const { return !reports_.empty(); }
+
+    // The journal limits (bytes): a checkpoint runs once the journal passes the first, and
+    // leaves the journal file no larger than the second.
+    static constexpr int kCheckpointPages = 64;
+    static constexpr long long kJournalSizeLimit = 512 * 1024;
+
     // False once the store has fallen back to memory (or never opened its file).
     bool IsPersistent() const { return db_ != nullptr; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
-    bool Open();
+    // SQLITE_OK, or the code of the first step that failed.
+    int Open();
+    // Moves a damaged file aside, copies what can be read into a fresh one; false when
+    // even that fails (the store then goes to memory with what was read).
+    bool Recover(const std::string& why);
     void Close();
     // Called on any failed statement: reports once, keeps what is readable, goes to memory.
     void FallBackToMemory(const char* what, int code);
@@ -72,6 +100,8 @@ private:
     sqlite3_stmt* keys_ = nullptr;
     Entries memory_;  // used only after a fallback
     bool reported_ = false;
+    bool triedRecovery_ = false;  // a damaged file is mended once a run, never in a loop
+    std::vector<Report> reports_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // (object templates, table cells). Declare once, at global scope:
 //   TANK_ENUM_NAMES(ItemType, {"None", 0}, {"Gold", 1}, ...);
 #include <cstdlib>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,11 +26,13 @@ std::optional<E> ParseEnum(std::string_view text) {
             if (text == name) return static_cast<E>(value);
     }
     if (text.empty()) return std::nullopt;
-    size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    for (size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9') return std::nullopt;
-    return static_cast<E>(std::atoi(std::string(text).c_str()));
+    size_t i = text[0] == '+' ? 1 : 0;  // from_chars takes '-' but no '+'
+    if (i == text.size() || (i == 1 && text[1] == '-')) return std::nullopt;
+    // Digits that do not fit an int are no number of any member (and no undefined cast).
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return static_cast<E>(v);
 }
 
 template <class E>

@@ -195,10 +195,18 @@ Table CsvParser::ParseData(std::string_view text) {
         SplitFields(line, fields);
         if (fields[0].empty()) break;  // an empty line or a leading comma ends the table
         std::vector<CellValue> cells;
+        std::vector<std::pair<int, std::string>> written;
         const size_t count = std::min(columns, fields.size());
         cells.reserve(count);
-        for (size_t j = 0; j < count; ++j) cells.push_back(TypeCell(CleanCell(fields[j])));
-        table.rows.emplace_back(table.header, std::move(cells), lineNo);
+        for (size_t j = 0; j < count; ++j) {
+            std::string clean = CleanCell(fields[j]);
+            cells.push_back(TypeCell(clean));
+            // A number whose text form differs from the file's ("2.50", "1e3") keeps the
+            // file's text, so an error can quote the cell as written.
+            if (!std::holds_alternative<std::string>(cells.back()) && CellText(cells.back()) != clean)
+                written.emplace_back(static_cast<int>(j), std::move(clean));
+        }
+        table.rows.emplace_back(table.header, std::move(cells), lineNo, std::move(written));
         if (at == std::string_view::npos) break;
         start = at + len;
         ++lineNo;

@@ -24,6 +24,15 @@ const CellValue* TableRow::Find(std::string_view column) const {
     return nullptr;
 }
 
+std::string TableRow::WrittenText(std::string_view column) const {
+    const CellValue* cell = Find(column);
+    if (!cell) return {};
+    const int at = static_cast<int>(cell - cells_.data());
+    for (const auto& [p, text] : written_)
+        if (p == at) return text;
+    return CellText(*cell);
+}
+
 size_t TableRow::KeyCount() const {
     if (!header_) return 0;
     size_t n = 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -36,11 +37,14 @@ private:
 
 class TableRow {
 public:
-    TableRow(std::shared_ptr<const TableHeader> header, std::vector<CellValue> cells, int line)
-        : header_(std::move(header)), cells_(std::move(cells)), line_(line) {}
+    TableRow(std::shared_ptr<const TableHeader> header, std::vector<CellValue> cells, int line,
+             std::vector<std::pair<int, std::string>> written = {})
+        : header_(std::move(header)), cells_(std::move(cells)), line_(line), written_(std::move(written)) {}
 
     // The cell under the column name, or null when the row has no such key.
     const CellValue* Find(std::string_view column) const;
+    // The cell's text as the file has it (for error messages); CellText when they agree.
+    std::string WrittenText(std::string_view column) const;
     bool Has(std::string_view column) const { return Find(column) != nullptr; }
     // Number of keys the row has.
     size_t KeyCount() const;
@@ -53,6 +57,8 @@ private:
     std::shared_ptr<const TableHeader> header_;
     std::vector<CellValue> cells_;  // by column position, no more than the header has
     int line_ = 0;
+    // (position, text) of the few number cells whose file text differs from CellText.
+    std::vector<std::pair<int, std::string>> written_;
 };
 
 struct Table {

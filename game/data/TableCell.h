@@ -10,8 +10,8 @@ namespace game {
 
 using CellValue = std::variant<int32_t, float, std::string>;
 
-// Plain decimal for integers, the shortest text that reads back to the same float, texts as
-// they are.
+// Plain decimal for integers and whole-valued floats (never exponent notation), the
+// shortest text that reads back to the same float otherwise, texts as they are.
 std::string CellText(const CellValue& cell);
 
 // "int", "float" or "text"; the table tool prints it.

@@ -61,6 +61,22 @@ void TableDataManager::LoadTable(const std::string& file,
 }
 
 void TableDataManager::LoadGameTable(std::function<void()> finish) {
+    // A load replaces the tables: the rows, the loaders and the errors of an earlier load
+    // (one that failed, say) must not carry into this one.
+    errors_.clear();
+    loadList.clear();
+    EnemyDatas.clear();
+    tankLevelDatas.clear();
+    FactoryDatas.clear();
+    RadarDatas.clear();
+    QuestDatas.clear();
+    questRows_.clear();
+    BuildDatas.clear();
+    SoldierTableDatas.clear();
+    soldierTableDatas.clear();
+    SoldierBoxTableDatas.clear();
+    ShopTableDatas.clear();
+    DropBoxTableDatas.clear();
     LoadFinish = std::move(finish);
     const std::vector<std::string>& names = TableNames();
     auto add = [&](size_t i, auto fill) { loadList.push_back([this, file = names[i], fill] { LoadTable(file, fill); }); };

@@ -17,8 +17,9 @@ bool TableRowReader::CellTextOf(const char* column, std::string& text) {
     return true;
 }
 
-void TableRowReader::Fail(const char* column, const std::string& text, const char* expected) {
-    error_ = fmt::format("{} line {}, column {}: cell \"{}\" is not {}", file_, row_.line(), column, text, expected);
+void TableRowReader::Fail(const char* column, const char* expected) {
+    error_ = fmt::format("{} line {}, column {}: cell \"{}\" is not {}", file_, row_.line(), column,
+                         row_.WrittenText(column), expected);
 }
 
 void TableRowReader::Int(const char* column, int& out) {
@@ -26,7 +27,7 @@ void TableRowReader::Int(const char* column, int& out) {
     if (!CellTextOf(column, text)) return;
     int32_t v = 0;
     if (CsvParser::ParseInt(text, v)) out = v;
-    else Fail(column, text, "an integer");
+    else Fail(column, "an integer");
 }
 
 void TableRowReader::Float(const char* column, float& out) {
@@ -34,7 +35,7 @@ void TableRowReader::Float(const char* column, float& out) {
     if (!CellTextOf(column, text)) return;
     float v = 0;
     if (CsvParser::ParseFloat(text, v)) out = v;
-    else Fail(column, text, "a number");
+    else Fail(column, "a number");
 }
 
 void TableRowReader::Text(const char* column, std::string& out) {

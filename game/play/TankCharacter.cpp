@@ -1,5 +1,7 @@
 #include "game/play/TankCharacter.h"
 
+#include "game/core/RigidbodyExt.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,19 +20,6 @@ constexpr float kThrowRadius = 10;
 constexpr float kThrowUplift = 1.5f;
 constexpr float kEnemyRagdollLifetime = 5;
 
-// Pushes a ragdoll part away from `origin` in the x-y plane, weaker with distance, and
-// lifts it. A part sitting exactly on the origin gets the lift only: it has no direction
-// to be pushed in, and a normalised zero vector would poison the body with NaN.
-void AddExplosionForce2(engine::Rigidbody& body, float force, const engine::Vec3& origin, float radius, float uplift) {
-    const engine::Vec3 d = body.transform()->position() - origin;
-    const float dist = glm::length(d);
-    if (dist > 1e-6f) {
-        const engine::Vec3 n = d / dist;
-        const float f = force * (1 - dist / radius);
-        body.AddForce(engine::Vec3(n.x * f, n.y * f, 0));
-    }
-    if (uplift != 0) body.AddForce(engine::Vec3(0, force * (1 - uplift / radius), 0));
-}
 }  // namespace
 
 void TankCharacter::Init() { SetUp(); }
@@ -97,7 +86,7 @@ void TankCharacter::Die() {
         part->useGravity = true;
         if (auto* c = part->GetComponent<engine::Collider>()) c->SetEnabled(true);
         part->isKinematic = false;
-        AddExplosionForce2(*part, kThrowForce, origin, kThrowRadius, kThrowUplift);
+        RigidbodyExt::AddExplosionForce2(part, kThrowForce, origin, kThrowRadius, kThrowUplift, false);
     }
 }
 

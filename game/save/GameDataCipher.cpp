@@ -55,11 +55,12 @@ std::string GameDataCipher::Encode(const UserSaveData& data, std::string_view ke
     return EncryptText(savejson::ToJson(data), key);
 }
 
-std::optional<UserSaveData> GameDataCipher::Decode(std::string_view stored, std::string_view key, std::string* error) {
+std::optional<UserSaveData> GameDataCipher::Decode(std::string_view stored, std::string_view key, std::string* error,
+                                                   std::vector<std::string>* problems) {
     auto plain = DecryptText(stored, key, error);
     if (!plain) return std::nullopt;
     std::string why;
-    auto data = savejson::FromJson<UserSaveData>(*plain, &why);
+    auto data = savejson::FromJson<UserSaveData>(*plain, &why, problems);
     if (!data && error) *error = "decrypted text does not parse: " + why;
     return data;
 }

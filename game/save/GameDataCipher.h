@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -29,8 +30,10 @@ public:
                                                   std::string* error = nullptr);
 
     static std::string Encode(const UserSaveData& data, std::string_view key);
+    // With `problems`, members of the wrong kind keep their defaults and are named there.
     static std::optional<UserSaveData> Decode(std::string_view stored, std::string_view key,
-                                              std::string* error = nullptr);
+                                              std::string* error = nullptr,
+                                              std::vector<std::string>* problems = nullptr);
 };
 
 }  // namespace game

@@ -151,12 +151,16 @@ I ReadInteger(const Json& j, const std::string& where) {
     throw BadMember(where + ": number out of range");
 }
 
+// Strict (problems == nullptr): the first bad member makes the whole text unreadable.
+// Lenient: a bad member keeps the fresh record's default and a bad list item is left out;
+// each is noted in `problems`.
 struct Reader {
     const Json& in;
     std::string path;
+    std::vector<std::string>* problems;
 
     template <class T>
-    static void Value(const Json& j, T& into, const std::string& where) {
+    static void Value(const Json& j, T& into, const std::string& where, std::vector<std::string>* problems) {
         if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean()) throw BadMember(where + ": expected true or false");
             into = j.get<bool>();
@@ -180,12 +184,22 @@ struct Reader {
             size_t i = 0;
             for (const Json& item : j) {
                 typename T::value_type v{};
-                Value(item, v, where + "[" + std::to_string(i++) + "]");
+                std::string at = where + "[" + std::to_string(i++) + "]";
+                if (!problems) {
+                    Value(item, v, at, problems);
+                } else {
+                    try {
+                        Value(item, v, at, problems);
+                    } catch (const BadMember& e) {
+                        problems->push_back(std::string(e.what()) + " (left out)");
+                        continue;
+                    }
+                }
                 into.push_back(std::move(v));
             }
         } else {
             if (!j.is_object()) throw BadMember(where + ": expected an object");
-            Reader r{j, where};
+            Reader r{j, where, problems};
             Fields(r, into);
         }
     }
@@ -196,7 +210,15 @@ struct Reader {
         // Missing members keep the default; so does null, the form other writers use
         // for an empty list or nested record.
         if (it == in.end() || it->is_null()) return;
-        Value(*it, into, path.empty() ? std::string(name) : path + "." + name);
+        std::string where = path.empty() ? std::string(name) : path + "." + name;
+        if (!problems) return Value(*it, into, where, problems);
+        T fresh = into;  // still the fresh record's default here
+        try {
+            Value(*it, into, where, problems);
+        } catch (const BadMember& e) {
+            into = std::move(fresh);
+            problems->push_back(std::string(e.what()) + " (default kept)");
+        }
     }
 };
 
@@ -208,7 +230,7 @@ std::string ToJson(const T& record) {
 }
 
 template <class T>
-std::optional<T> FromJson(std::string_view text, std::string* error) {
+std::optional<T> FromJson(std::string_view text, std::string* error, std::vector<std::string>* problems) {
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) {
         if (error) *error = "not valid JSON";
@@ -220,7 +242,7 @@ std::optional<T> FromJson(std::string_view text, std::string* error) {
     }
     T record{};
     try {
-        Reader r{j, ""};
+        Reader r{j, "", problems};
         Fields(r, record);
     } catch (const BadMember& e) {
         if (error) *error = e.what();
@@ -231,7 +253,7 @@ std::optional<T> FromJson(std::string_view text, std::string* error) {
 
 #define TANK_SAVE_RECORD(T)                          \
     template std::string ToJson<T>(const T&);        \
-    template std::optional<T> FromJson<T>(std::string_view, std::string*);
+    template std::optional<T> FromJson<T>(std::string_view, std::string*, std::vector<std::string>*);
 TANK_SAVE_RECORD(UserSaveData)
 TANK_SAVE_RECORD(UserEtcInfo)
 TANK_SAVE_RECORD(GamePlayTime)

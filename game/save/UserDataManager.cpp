@@ -4,6 +4,7 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Log.h"
 #include "game/data/TableDataManager.h"
+#include "game/core/PlayerNotice.h"
 #include "game/play/Player.h"
 #include "game/save/GameDataCipher.h"
 #include "game/save/SaveJson.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace game {
 namespace {
@@ -107,7 +110,8 @@ std::string UserDataManager::BackupKey(std::string_view key, int n) {
     return k;
 }
 
-void UserDataManager::KeepBadRecord(const std::string& key, const std::string& text, const std::string& why) {
+std::string UserDataManager::KeepBadRecord(const std::string& key, const std::string& text, const std::string& why,
+                                           bool mended) {
     engine::PreferenceStore& store = Store();
     std::string backup;
     for (int n = 1;; ++n) {
@@ -119,30 +123,69 @@ void UserDataManager::KeepBadRecord(const std::string& key, const std::string& t
         }
         if (*existing == text) break;  // the same damage, seen on an earlier start
     }
-    engine::Log::Error("UserDataManager: the saved record \"{}\" cannot be read ({}); kept as \"{}\", loading it as absent",
-                       key, why, backup);
+    if (mended) {
+        engine::Log::Error("UserDataManager: the saved record \"{}\" was mended ({}); the text as found is kept as \"{}\"",
+                           key, why, backup);
+    } else {
+        engine::Log::Error(
+            "UserDataManager: the saved record \"{}\" cannot be read ({}); kept as \"{}\", loading it as absent", key, why,
+            backup);
+    }
+    return backup;
 }
 
+namespace {
+std::string JoinProblems(const std::vector<std::string>& problems) {
+    std::string out;
+    for (const std::string& p : problems) out += (out.empty() ? "" : "; ") + p;
+    return out;
+}
+}  // namespace
+
 template <class T>
-UserDataManager::Read UserDataManager::ReadRecord(const std::string& key, T& into) {
+UserDataManager::Read UserDataManager::ReadRecord(const std::string& key, T& into, bool writeFresh) {
     std::string text = Store().GetString(key);
     if (text.empty()) return Read::Absent;
     std::string why;
-    std::optional<T> parsed = savejson::FromJson<T>(text, &why);
+    std::vector<std::string> problems;
+    std::optional<T> parsed = savejson::FromJson<T>(text, &why, &problems);
     if (!parsed) {
-        KeepBadRecord(key, text, why);
+        KeepBadRecord(key, text, why, false);
+        // Written afresh at once (what memory holds), so the same damage is not met again
+        // at every start.
+        if (writeFresh) Write(key, into);
         return Read::Absent;
     }
     into = std::move(*parsed);
+    if (!problems.empty()) {
+        KeepBadRecord(key, text, JoinProblems(problems), true);
+        if (writeFresh) Write(key, into);
+    }
     return Read::Loaded;
 }
 
 template <class T>
 void UserDataManager::Write(const std::string& key, const T& record) {
-    Store().SetString(key, savejson::ToJson(record));
+    engine::PreferenceStore& store = Store();
+    store.SetString(key, savejson::ToJson(record));
+    if (store.HasReports()) ReportStoreProblems();
 }
 
-void UserDataManager::Save() { Store().SetString(kGameData, GameDataCipher::Encode(userData, GameDataCipher::Key())); }
+void UserDataManager::Save() {
+    engine::PreferenceStore& store = Store();
+    store.SetString(kGameData, GameDataCipher::Encode(userData, GameDataCipher::Key()));
+    if (store.HasReports()) ReportStoreProblems();
+}
+
+void UserDataManager::ReportStoreProblems() {
+    for (const engine::PreferenceStore::Report& r : Store().TakeReports()) {
+        if (r.kind == engine::PreferenceStore::Report::Kind::Recovered) {
+            PlayerNotice::Post(r.salvaged > 0 ? kNoticeSaveRecovered : kNoticeSaveLost);
+        } else {
+            PlayerNotice::Post(kNoticeCannotSave);
+        }
+    }
+}
 void UserDataManager::SaveEtcInfo() { Write(kEtcUserInfo, userEtcInfo); }
 void UserDataManager::SaveGamePlayTime(int playTime) {
     gamePlayTime.playTime = playTime;
@@ -182,6 +225,8 @@ void UserDataManager::Load(std::function<void()> action) {
     ReadRecord(kGamePlayTime, gamePlayTime);  // absent: defaults, nothing written
     if (ReadRecord(kTutorialData, tutorialData) == Read::Absent) SaveTutorialData();
     LoadDatas();
+    // Damage found while opening the store is told once the whole save is read.
+    ReportStoreProblems();
     if (action) action();
 }
 
@@ -189,18 +234,26 @@ void UserDataManager::LoadGameData() {
     std::string text = Store().GetString(kGameData);
     if (!text.empty()) {
         std::string why;
-        auto data = GameDataCipher::Decode(text, GameDataCipher::Key(), &why);
-        // Stages count from 1 and the game never stores less: a lower number is damage,
-        // and loading it would put every later start into a stage that does not exist.
-        if (data && data->playStage < 1) {
-            why = "playStage " + std::to_string(data->playStage) + " is not a stage number";
-            data.reset();
-        }
+        std::vector<std::string> problems;
+        auto data = GameDataCipher::Decode(text, GameDataCipher::Key(), &why, &problems);
         if (data) {
             userData = *data;
+            // Stages count from 1 up to the last shipped stage: another number is damage,
+            // and loading it would put every later start into a stage that does not exist.
+            // Only the stage number is mended; gems and the loop count stay.
+            const int last = LastStageNo();
+            const int stage = userData.playStage;
+            if (stage < 1 || (last > 0 && stage > last)) {
+                userData.playStage = std::clamp(stage, 1, last > 0 ? last : std::max(stage, 1));
+                problems.push_back(fmt::format("playStage {} is not a stage number, set to {}", stage, userData.playStage));
+            }
+            if (!problems.empty()) {
+                KeepBadRecord(kGameData, text, JoinProblems(problems), true);
+                Save();
+            }
             return;
         }
-        KeepBadRecord(kGameData, text, why);
+        KeepBadRecord(kGameData, text, why, false);
     }
     // First run (or an unreadable record): a fresh start in stage 1.
     userData.playStage = 1;
@@ -208,6 +261,10 @@ void UserDataManager::LoadGameData() {
     userData.gold = 0;
     userData.oil = 0;
     Save();
+}
+
+int UserDataManager::LastStageNo() {
+    return StageManager::IsInstance() ? StageManager::instance()->GetStageCount() : 0;
 }
 
 void UserDataManager::LoadDatas() {
@@ -240,7 +297,8 @@ void UserDataManager::LoadTank() {
 void UserDataManager::LoadFactory() {
     // The older, single-stage record moves to the play stage's key once. The new key is
     // written before the old one goes, so a crash in between loses nothing.
-    if (ReadRecord(kOldFactoryData, factoryData) == Read::Loaded) {
+    if (ReadRecord(kOldFactoryData, factoryData, false) == Read::Loaded) {
+        ClampFactoryLevels(kOldFactoryData);
         RefreshFactoryUpgradeLevel();
         SaveFactoryData();
         Store().DeleteKey(kOldFactoryData);
@@ -253,11 +311,13 @@ void UserDataManager::LoadFactory() {
         SaveFactoryData();
         return;
     }
+    if (ClampFactoryLevels(StageKey("FactoryData"))) SaveFactoryData();
     RefreshFactoryUpgradeLevel();
 }
 
 void UserDataManager::LoadRadar() {
-    if (ReadRecord(kOldRadarData, radarData) == Read::Loaded) {
+    if (ReadRecord(kOldRadarData, radarData, false) == Read::Loaded) {
+        ClampRadarLevel(kOldRadarData);
         SaveRadarData();
         Store().DeleteKey(kOldRadarData);
         return;
@@ -266,7 +326,60 @@ void UserDataManager::LoadRadar() {
     if (ReadRecord(StageKey("RadarData"), radarData) == Read::Absent) {
         radarData.level = 0;
         SaveRadarData();
+        return;
     }
+    if (ClampRadarLevel(StageKey("RadarData"))) SaveRadarData();
+}
+
+namespace {
+// The lowest and highest level the table gives for `stage` (rows filtered by `ofStage`);
+// nullopt when the table has no rows at all (nothing to hold the value to).
+template <class Rows>
+std::optional<std::pair<int, int>> TableLevels(const Rows& rows, int stage) {
+    if (rows.empty()) return std::nullopt;
+    std::optional<std::pair<int, int>> range;
+    for (const auto& d : rows) {
+        if (d.StageNo != stage) continue;
+        if (!range) range = std::pair{d.Level, d.Level};
+        range->first = std::min(range->first, d.Level);
+        range->second = std::max(range->second, d.Level);
+    }
+    // A stage without rows has nothing to upgrade: only the starting level 0 fits.
+    return range ? range : std::pair{0, 0};
+}
+}  // namespace
+
+bool UserDataManager::ClampToLevels(const std::string& key, const char* member, int& level,
+                                    std::optional<std::pair<int, int>> range) {
+    const int lo = range ? std::min(range->first, 0) : 0;
+    const int hi = range ? range->second : std::numeric_limits<int>::max();
+    if (level >= lo && level <= hi) return false;
+    const int was = level;
+    level = std::clamp(level, lo, hi);
+    KeepBadRecord(key, Store().GetString(key), fmt::format("{} {} is out of range, set to {}", member, was, level), true);
+    return true;
+}
+
+bool UserDataManager::ClampRadarLevel(const std::string& key) {
+    return ClampToLevels(key, "level", radarData.level,
+                         TableLevels(TableDataManager::instance()->RadarDatas, userData.playStage));
+}
+
+bool UserDataManager::ClampFactoryLevels(const std::string& key) {
+    TableDataManager* t = TableDataManager::instance();
+    bool changed = false;
+    const std::pair<FactoryUpgradeType, int*> levels[] = {
+        {FactoryUpgradeType::Hp, &factoryData.hpLevel},         {FactoryUpgradeType::Damage, &factoryData.damageLevel},
+        {FactoryUpgradeType::FireSpeed, &factoryData.fireSpeedLevel}, {FactoryUpgradeType::Cargo, &factoryData.cargoLevel},
+        {FactoryUpgradeType::Speed, &factoryData.speedLevel}};
+    for (auto [type, level] : levels) {
+        auto it = t->FactoryDatas.find(type);
+        std::optional<std::pair<int, int>> range;
+        if (it != t->FactoryDatas.end()) range = TableLevels(it->second, userData.playStage);
+        else if (!t->FactoryDatas.empty()) range = std::pair{0, 0};
+        changed |= ClampToLevels(key, (engine::EnumName(type) + " level").c_str(), *level, range);
+    }
+    return changed;
 }
 
 void UserDataManager::LoadUserItem() {
@@ -314,6 +427,14 @@ void UserDataManager::LoadSoldierSlot() {
             slot.open = type != SoldierSlotType::Slot_2;  // the second slot is opened by a video
             soldierSlotData.SoldierSlotDatas.push_back(slot);
         }
+    }
+    // A slot naming a soldier the player no longer owns (the soldier record was reset)
+    // would count as filled for ever: it is emptied.
+    for (SoldierSlotData& slot : soldierSlotData.SoldierSlotDatas) {
+        if (slot.equipId == 0 || GetSoldierData(slot.equipId)) continue;
+        engine::Log::Info("UserDataManager: slot {} named soldier {}, who is not owned; the slot is emptied",
+                          engine::EnumName(slot.slotType), slot.equipId);
+        slot.equipId = 0;
     }
     SaveSoldierSlotData();
 }

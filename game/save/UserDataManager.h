@@ -6,10 +6,12 @@
 // number at the moment of each read or write ("TankData_3" is stage 3's tank). "GameData"
 // is encrypted (GameDataCipher); everything else is plain JSON (SaveJson).
 //
-// A stored record that cannot be read (bad Base64, wrong key, broken JSON, a member of
-// the wrong kind, a main record whose stage number is below 1) is copied under a backup
-// key (BackupKey), reported as an error naming the key, and treated as absent; the rest
-// of the save loads as usual.
+// A stored record that cannot be read (bad Base64, wrong key, broken JSON) is copied under
+// a backup key (BackupKey), reported as an error naming the key, treated as absent and
+// written afresh; the rest of the save loads as usual. A record that reads but holds
+// members of the wrong kind or values out of range (a stage or level the tables do not
+// have) keeps its good members, the bad ones defaulted or clamped, and is written back
+// mended, its text as found kept under the backup key.
 #include "game/core/SceneSingleton.h"
 #include "game/save/ProgressSaveData.h"
 #include "game/save/ShopRvSaveData.h"
@@ -19,6 +21,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +46,15 @@ public:
     static constexpr const char* kShopRvData = "ShopRvData";
     static constexpr const char* kOldFactoryData = "FactoryData";  // before records were per stage
     static constexpr const char* kOldRadarData = "RadarData";
+
+    // The notices (PlayerNotice) the player gets about the save file itself.
+    static constexpr const char* kNoticeSaveRecovered =
+        "The save file was damaged. It has been set aside and the progress that could be read was restored.";
+    static constexpr const char* kNoticeSaveLost =
+        "The save file was damaged and nothing could be read from it. It has been set aside; a new save begins.";
+    static constexpr const char* kNoticeCannotSave =
+        "Progress cannot be saved (the disk is full or the data folder cannot be written). Play goes on, but this "
+        "session's progress is lost when the game closes.";
 
     // --- records ---
     UserSaveData userData;
@@ -227,10 +240,23 @@ private:
     enum class Read { Absent, Loaded };
     static engine::PreferenceStore& Store();
     // Reads `key` into `into`; a text that does not parse is backed up and counts as absent.
-    template <class T> Read ReadRecord(const std::string& key, T& into);
+    // Members of the wrong kind keep their defaults; the record is then written mended
+    // (and an unreadable one written afresh) unless `writeFresh` is false (older keys).
+    template <class T> Read ReadRecord(const std::string& key, T& into, bool writeFresh = true);
     template <class T> void Write(const std::string& key, const T& record);
     // Keeps `text` under a backup key and reports it; never overwrites an earlier backup.
-    void KeepBadRecord(const std::string& key, const std::string& text, const std::string& why);
+    // `mended`: the record was loaded with some values put right, rather than dropped.
+    std::string KeepBadRecord(const std::string& key, const std::string& text, const std::string& why, bool mended);
+    // Saved levels are held to the table's levels of the play stage (out of range: the
+    // text is kept aside, logged, the level clamped); true when something was clamped.
+    bool ClampToLevels(const std::string& key, const char* member, int& level, std::optional<std::pair<int, int>> range);
+    bool ClampRadarLevel(const std::string& key);
+    bool ClampFactoryLevels(const std::string& key);
+    // The number of stages shipped; 0 when no stage list is loaded (nothing to hold to).
+    static int LastStageNo();
+    // Turns what the preference store reports (damage mended, saving impossible) into
+    // player notices.
+    void ReportStoreProblems();
     void LoadGameData();
     void LoadTank();
     void LoadFactory();

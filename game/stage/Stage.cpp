@@ -2,17 +2,21 @@
 
 #include "engine/nav/NavMeshGraph.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/camera/CameraController.h"
+#include "game/core/StartupError.h"
 #include "game/core/TimeManager.h"
 #include "game/data/TableDataManager.h"
 #include "game/play/Player.h"
+#include "game/play/TankTurret.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/StageGroup.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIPlay.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace game {
 
@@ -34,8 +38,15 @@ void Stage::Init() {
             cam->SetTarget(p->transform());
             cam->SetCameraType(CameraType::Stop);
         }
+        // A tank whose turret has no bullet to fire cannot play the stage.
+        for (TankTurret* t : p->gameObject()->GetComponentsInChildren<TankTurret>(true)) {
+            std::error_code ec;
+            if (t->bullet.empty() || !std::filesystem::is_regular_file(engine::Resources::Resolve(t->bullet.path, ".json"), ec))
+                StartupError::Report("the player's turret names no bullet template (\"" + t->bullet.path + "\")");
+        }
     } else {
         engine::Log::Info("player null !!!");
+        StartupError::Report("the stage " + gameObject()->name() + " holds no player tank");
     }
 
     stageGroups.clear();

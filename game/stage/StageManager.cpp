@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/core/ResourcesManager.h"
+#include "game/core/StartupError.h"
 #include "game/data/TableDataManager.h"
 #include "game/stage/Stage.h"
 
@@ -48,11 +49,13 @@ engine::Routine StageManager::BuildStage(engine::TemplateRef tpl) {
     engine::GameObject* go = engine::Instantiate(tpl, o);
     if (!go) {
         engine::Log::Info("stage null !!!");
+        StartupError::Report("the stage template " + tpl.path + " cannot be built");
         co_return;
     }
     Stage* stage = go->GetComponent<Stage>();
     if (!stage) {
         engine::Log::Info("stage template {} has no Stage component", tpl.path);
+        StartupError::Report("the stage template " + tpl.path + " has no Stage component");
         co_return;
     }
     currentStage.Reset(stage);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using tanktest::GameRun;
@@ -161,6 +162,132 @@ TEST(GameStartFailure, NoGlContextIsOneErrorLine) {
     auto errors = LinesWith(run.output, "[E]");
     ASSERT_EQ(errors.size(), 1u) << run.output;
     EXPECT_NE(errors[0].find("OpenGL"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+
+namespace {
+
+struct BadArgument {
+    std::vector<std::string> args;
+    const char* says;  // the one error line holds this
+};
+
+TEST(GameCommandLine, EveryBadValueIsOneClearLineAndANonZeroExit) {
+    RequireGame();
+    const BadArgument cases[] = {
+        {{"--headless", "--seconds", "nan"}, "--seconds expects a number of seconds above 0"},
+        {{"--headless", "--seconds", "inf"}, "--seconds expects"},
+        {{"--headless", "--seconds", "-2"}, "--seconds expects"},
+        {{"--headless", "--seconds", "1e400"}, "--seconds expects"},
+        {{"--headless", "--frames", "18446744073709551616"}, "--frames expects a whole number of frames from 1 to"},
+        {{"--headless", "--frames", "0"}, "--frames expects"},
+        {{"--headless", "--frames", "12abc"}, "--frames expects"},
+        {{"--window", "540x960junk"}, "--window expects WxH"},
+        {{"--window", "540"}, "--window expects WxH"},
+        {{"--headless", "--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295"},
+        {{"--headless", "--data-dir", ""}, "--data-dir expects a folder"},
+        {{"tool", "prefs", "dump", "--data-dir", ""}, "--data-dir expects a folder"},
+    };
+    for (const BadArgument& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += "[" + a + "] ";
+        SCOPED_TRACE(shown);
+        GameRun run = RunGame(c.args, {}, 30);
+        ExpectCleanFailure(run);
+        auto errors = LinesWith(run.output, "error");
+        ASSERT_EQ(errors.size(), 1u) << run.output;
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+        EXPECT_LT(errors[0].size(), 160u) << "no bound of hundreds of digits";
+    }
+}
+
+}  // namespace
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(GameStartFailure, ASecondCopyOnTheSameDataFolderIsRefusedAndReadingToolsStillWork) {
+    RequireGame();
+    TempDir data("locked");
+    GameRun first = RunGame({"--headless", "--frames", "20", "--data-dir", data.path().string()});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    // A running game holds this lock for as long as it runs; here the test holds it.
+    int fd = ::open((data.path() / "tankyard.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const auto dbTime = fs::last_write_time(data.path() / "prefs.db");
+    GameRun second = RunGame({"--headless", "--frames", "20", "--data-dir", data.path().string()});
+    ExpectCleanFailure(second);
+    auto errors = LinesWith(second.output, "[E]");
+    ASSERT_EQ(errors.size(), 1u) << second.output;
+    EXPECT_NE(errors[0].find("another copy of the game is running on the data folder"), std::string::npos) << errors[0];
+    EXPECT_EQ(fs::last_write_time(data.path() / "prefs.db"), dbTime) << "the refused copy wrote nothing";
+    GameRun dump = RunGame({"tool", "prefs", "dump", "--data-dir", data.path().string()});
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_NE(dump.output.find("GameData = "), std::string::npos) << dump.output;
+    ::close(fd);
+    GameRun third = RunGame({"--headless", "--frames", "20", "--data-dir", data.path().string()});
+    EXPECT_EQ(third.exitCode, 0) << "the lock goes with the copy that held it\n" << third.output;
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void ReplaceIn(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadAll(file);
+    size_t at;
+    ASSERT_NE(text.find(from), std::string::npos) << from << " not in " << file;
+    while ((at = text.find(from)) != std::string::npos) text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct UnplayableCase {
+    const char* name;
+    void (*breakIt)(const fs::path& assets);
+    const char* says;
+};
+
+TEST(GameStartFailure, UnplayableContentStopsTheStartInsteadOfAnEmptyWorld) {
+    RequireGame();
+    const UnplayableCase cases[] = {
+        {"stage template not JSON",
+         [](const fs::path& a) { WriteFile(a / "Resources/Prefab/Stage/Stage_1.json", "{\"name\": \"Stage_1\", \"children\": ["); },
+         "the stage template Prefab/Stage/Stage_1 cannot be built"},
+        {"player template missing",
+         [](const fs::path& a) {
+             ReplaceIn(a / "Resources/Prefab/Stage/Stage_1.json", "\"Prefab/Tank/PlayerTank\"", "\"Prefab/Tank/NoSuchTank\"");
+         },
+         "Stage_1"},
+        {"bullet reference broken",
+         [](const fs::path& a) {
+             for (auto& e : fs::directory_iterator(a / "Resources/Prefab/Tank"))
+                 if (ReadAll(e.path()).find("\"Prefab/Bullet/PlayerBullet\"") != std::string::npos)
+                     ReplaceIn(e.path(), "\"Prefab/Bullet/PlayerBullet\"", "\"Prefab/Bullet/NoSuchBullet\"");
+         },
+         "NoSuchBullet"},
+    };
+    for (const UnplayableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir("unplayable");
+        fs::path assets = CopyAssets(dir);
+        c.breakIt(assets);
+        GameRun run = RunGame({"--assets", assets.string(), "--headless", "--frames", "600"});
+        ExpectCleanFailure(run);
+        auto stops = LinesWith(run.output, "the game cannot start");
+        ASSERT_EQ(stops.size(), 1u) << run.output;
+        EXPECT_NE(stops[0].find(c.says), std::string::npos) << stops[0];
+        EXPECT_TRUE(LinesWith(run.output, "run ended after 600 frames").empty()) << "it stops at once";
+    }
 }
 
 }  // namespace

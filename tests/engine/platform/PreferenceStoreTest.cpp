@@ -267,3 +267,103 @@ TEST_F(PreferenceStoreTest, AFullDiskFallsBackToMemoryWithoutLosingEarlierValues
 }
 
 }  // namespace
+
+namespace {
+
+using engine::PreferenceStore;
+
+// A closed store file of several pages: forty entries whose values tell their key.
+std::map<std::string, std::string> WriteSeveralPages(const std::filesystem::path& file) {
+    std::map<std::string, std::string> written;
+    PreferenceStore store(file);
+    for (int i = 0; i < 40; ++i) {
+        char key[8];
+        std::snprintf(key, sizeof key, "k%02d", i);
+        written[key] = std::string(600, static_cast<char>('a' + i % 26)) + key;
+        store.SetString(key, written[key]);
+    }
+    return written;
+}
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(const std::filesystem::path& file);
+    bool someSurvive;  // entries can still be read from what is left
+};
+
+const DamageCase kDamage[] = {
+    {"cut short", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 5 * 4096); }, true},
+    {"a bad page",
+     [](const std::filesystem::path& f) {
+         std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+         io.seekp(3 * 4096);
+         std::string junk(4096, '\x55');
+         io.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+     },
+     true},
+    {"not a database", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "hello, this is a note"; }, false},
+    {"a folder in its place",
+     [](const std::filesystem::path& f) {
+         std::filesystem::remove(f);
+         std::filesystem::create_directory(f);
+         std::ofstream(f / "inside.txt") << "x";
+     },
+     false},
+};
+
+TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndWhatCanBeReadComesBack) {
+    engine::Log::SetQuiet(true);
+    for (const DamageCase& c : kDamage) {
+        SCOPED_TRACE(c.name);
+        support::TempFolder folder("damaged");
+        const std::filesystem::path file = folder.path() / PreferenceStore::kFileName;
+        auto written = WriteSeveralPages(file);
+        c.damage(file);
+        {
+            PreferenceStore store(file);
+            ASSERT_TRUE(store.IsPersistent()) << "a fresh file replaces the damaged one";
+            auto reports = store.TakeReports();
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].kind, PreferenceStore::Report::Kind::Recovered);
+            EXPECT_TRUE(std::filesystem::exists(folder.path() / "prefs.db.damaged")) << "kept, never deleted";
+            auto keys = store.Keys();
+            EXPECT_EQ(keys.size(), reports[0].salvaged);
+            if (c.someSurvive) {
+                EXPECT_GT(keys.size(), 10u);
+                EXPECT_LT(keys.size(), written.size() + 1);
+            }
+            for (const std::string& k : keys) EXPECT_EQ(store.GetString(k), written[k]) << k;
+            store.SetString("later", "saved");
+        }
+        PreferenceStore again(file);
+        EXPECT_TRUE(again.IsPersistent());
+        EXPECT_TRUE(again.TakeReports().empty()) << "told once: the fresh file is whole";
+        EXPECT_EQ(again.GetString("later"), "saved") << "saves made after the mend last";
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "prefs.db.damaged.2"));
+    }
+    engine::Log::SetQuiet(false);
+}
+
+TEST_F(PreferenceStoreTest, TheJournalStaysSmallThroughManySaves) {
+    // Sixteen-kilobyte records saved over and over, as a long play session does: the file
+    // and its journal together must stay well inside a few megabytes.
+    PreferenceStore store(File());
+    std::uintmax_t largest = 0;
+    auto sizeOf = [&](const char* suffix) {
+        std::error_code ec;
+        std::filesystem::path p = File();
+        p += suffix;
+        auto n = std::filesystem::file_size(p, ec);
+        return ec ? std::uintmax_t{0} : n;
+    };
+    for (int i = 0; i < 400; ++i) {
+        std::string value(16 * 1024, static_cast<char>('a' + i % 26));
+        store.SetString("record" + std::to_string(i % 6), value);
+        largest = std::max(largest, sizeOf("") + sizeOf("-wal") + sizeOf("-shm"));
+    }
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_LT(largest, std::uintmax_t{1536} * 1024);
+    EXPECT_LE(sizeOf("-wal"), std::uintmax_t(PreferenceStore::kJournalSizeLimit) + 64 * 4096);
+}
+
+}  // namespace

@@ -79,3 +79,24 @@ TEST_F(GameManagerTest, LoaderPhaseEndsWithTheLastReportOnly) {
 }
 
 }  // namespace
+
+#include "engine/audio/AudioListener.h"
+#include "game/save/UserDataManager.h"
+
+namespace {
+
+TEST_F(GameManagerTest, TheSavedSoundStatePausesTheAudioAtStart) {
+    for (int state : {0, 1}) {
+        SCOPED_TRACE(state);
+        engine::Scene scene;
+        engine::AudioListener::SetPause(false);
+        UserDataManager::ResetForTests();
+        UserDataManager::instance()->userEtcInfo.soundState = state;
+        GameManager::instance()->InitLoadGame();
+        EXPECT_EQ(engine::AudioListener::pause(), state == 1);
+        engine::AudioListener::SetPause(false);
+        UserDataManager::ResetForTests();
+    }
+}
+
+}  // namespace

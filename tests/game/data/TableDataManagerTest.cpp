@@ -162,6 +162,20 @@ TEST_F(TableDataTest, BadCellsAndMissingColumnsStopTheBootWithAClearError) {
          "StageNo,EnemyType,Level,Hp,Damage,Speed,RespawnTime,FireSpeed,HpRecovery,DropItem_A,DropAmount_A,DropItem_B,DropAmount_B,DropItemBoxId,DropItemHoldTime\n"
          "1,Tank,1,100,10,3,20,1.5,0,Gold,10,2,5,0,60\n",  // drop items take numbers only
          "Table/Table_TankEnemy.csv line 2, column DropItem_A: cell \"Gold\" is not an integer", 0},
+        // Errors quote the cell as the file has it, not as the number was read.
+        {"Table/Table_Build", "StageNo,Index,Id,BuildType,PriceType,Price\n1,1,1,Market,Gold,2.50\n",
+         "Table/Table_Build.csv line 2, column Price: cell \"2.50\" is not an integer", 0},
+        {"Table/Table_Build", "StageNo,Index,Id,BuildType,PriceType,Price\n1,1,1,Market,Gold,3000000000.0\n",
+         "Table/Table_Build.csv line 2, column Price: cell \"3000000000.0\" is not an integer", 0},
+        // Digits that overflow, and numbers that no member has, are no member.
+        {"Table/Table_Build", "StageNo,Index,Id,BuildType,PriceType,Price\n1,1,1,99999999999999999999,Gold,0\n",
+         "Table/Table_Build.csv line 2, column BuildType: cell \"99999999999999999999\" is not a member name or number", 0},
+        {"Table/Table_Build", "StageNo,Index,Id,BuildType,PriceType,Price\n1,1,1,17,Gold,0\n",
+         "Table/Table_Build.csv line 2, column BuildType: cell \"17\" is not the number of a member", 0},
+        {"Table/Table_TankEnemy",
+         "StageNo,EnemyType,Level,Hp,Damage,Speed,RespawnTime,FireSpeed,HpRecovery,DropItem_A,DropAmount_A,DropItem_B,DropAmount_B,DropItemBoxId,DropItemHoldTime\n"
+         "1,Tank,1,100,10,3,20,1.5,0,42,10,2,5,0,60\n",
+         "Table/Table_TankEnemy.csv line 2, column DropItem_A: cell \"42\" is not the number of a member", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -183,18 +197,37 @@ TEST_F(TableDataTest, BadCellsAndMissingColumnsStopTheBootWithAClearError) {
     }
 }
 
+TEST_F(TableDataTest, ALaterLoadStartsCleanAfterAFailedOne) {
+    WriteAll();
+    Write("Table/Table_Build", "StageNo,Index,Id,BuildType,PriceType,Price\n1,1,1,Market,Gold,lots\n");
+    TableDataManager t;
+    engine::Log::SetQuiet(true);
+    EXPECT_FALSE(Load(t));
+    engine::Log::SetQuiet(false);
+    ASSERT_TRUE(t.HasError());
+    WriteAll();  // mended
+    EXPECT_TRUE(Load(t));
+    EXPECT_FALSE(t.HasError()) << t.LastError();
+    EXPECT_EQ(t.loadList.size(), 10u) << "one loader per table, not the earlier load's too";
+    EXPECT_EQ(t.EnemyDatas.at(1).size(), 3u) << "rows are not doubled";
+}
+
 TEST_F(TableDataTest, CellsConvertByTheirRules) {
     WriteAll();
-    // A whole-valued float passes as an integer; enums by name or number; quoted text.
-    Write("Table/Table_Build", "StageNo,Index,Id,BuildType,PriceType,Price\n1.0,\"2\",3,4,Gem,1e3\n");
+    // A whole-valued float passes as an integer (large ones too, never read as "1e+05");
+    // enums by name or number; quoted text.
+    Write("Table/Table_Build", "StageNo,Index,Id,BuildType,PriceType,Price\n1.0,\"2\",3,4,Gem,1e3\n"
+                               "2,1,100000.0,Radar,Gold,2147483520.0\n");
     TableDataManager t;
-    ASSERT_TRUE(Load(t));
+    ASSERT_TRUE(Load(t)) << t.LastError();
     const BuildData& b = t.BuildDatas.at(1).front();
     EXPECT_EQ(b.Index, 2);
     EXPECT_EQ(b.Id, 3);
     EXPECT_EQ(b.BuildType, BuildType::Repair);
     EXPECT_EQ(b.PriceType, PriceType::Gem);
     EXPECT_EQ(b.Price, 1000);
+    EXPECT_EQ(t.BuildDatas.at(2).front().Id, 100000);
+    EXPECT_EQ(t.BuildDatas.at(2).front().Price, 2147483520);
     const QuestData* q = t.GetQuestData(1, 20);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->Desc, "Sell oil, twice");

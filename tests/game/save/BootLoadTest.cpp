@@ -2,6 +2,11 @@
 // stage switch, and unreadable records kept under backup keys.
 #include "SaveFixture.h"
 
+#include "game/core/PlayerNotice.h"
+#include "game/data/TableDataManager.h"
+
+#include <fstream>
+
 #include <algorithm>
 
 namespace savetest {
@@ -195,37 +200,38 @@ TEST_F(SaveTest, StageSwitchResetsStageCurrenciesAndStartsTheNextStageFresh) {
 }
 
 // ---------------------------------------------------------------------------
-// Unreadable records
+// Unreadable and mended records
 // ---------------------------------------------------------------------------
 struct BadCase {
     const char* name;
     const char* key;
     std::string text;
-    bool keyRewrittenWithDefaults;  // the load writes a fresh record over it
+    const char* logged;  // "cannot be read" (loaded as absent) or "was mended" (good members kept)
 };
 
 std::vector<BadCase> BadCases() {
     std::string wrongKey = GameDataCipher::Encode(UserSaveData{}, std::string(32, 'w'));
     std::string notJson = GameDataCipher::EncryptText("{\"playStage\":", GameDataCipher::Key());
-    std::string wrongKind = GameDataCipher::EncryptText(R"({"gold":"lots"})", GameDataCipher::Key());
-    std::string noStage = GameDataCipher::EncryptText(R"({"playStage":0,"gem":40})", GameDataCipher::Key());
+    std::string wrongKind = GameDataCipher::EncryptText(R"({"gold":"lots","gem":40})", GameDataCipher::Key());
     return {
-        {"GameData not Base64", "GameData", "%%%not base64%%%", true},
-        {"GameData under another key", "GameData", wrongKey, true},
-        {"GameData decrypts to broken JSON", "GameData", notJson, true},
-        {"GameData with a text for gold", "GameData", wrongKind, true},
-        {"GameData as plain JSON", "GameData", R"({"playStage":4})", true},
-        {"GameData with no stage to play", "GameData", noStage, true},
-        {"tank record cut short", "TankData_1", R"({"exp":)", true},
-        {"tutorial list is a number", "TutorialData", R"({"TutorialDatas":5})", true},
-        {"soldier record is an array", "SoldierData", "[1,2,3]", false},
-        {"building record has a number for the name", "BuildingData_1", R"({"StageBuildingDatas":[{"stage":1,"buildingName":3}]})", false},
-        {"boss ticks out of range", "BossData_1", R"({"BossDatas":[{"dataId":1,"time":1e300}]})", false},
-        {"older factory record broken", "FactoryData", "{oops", false},
+        {"GameData not Base64", "GameData", "%%%not base64%%%", "cannot be read"},
+        {"GameData under another key", "GameData", wrongKey, "cannot be read"},
+        {"GameData decrypts to broken JSON", "GameData", notJson, "cannot be read"},
+        {"GameData as plain JSON", "GameData", R"({"playStage":4})", "cannot be read"},
+        {"GameData with a text for gold", "GameData", wrongKind, "was mended"},
+        {"tank record cut short", "TankData_1", R"({"exp":)", "cannot be read"},
+        {"tutorial list is a number", "TutorialData", R"({"TutorialDatas":5})", "was mended"},
+        {"soldier record is an array", "SoldierData", "[1,2,3]", "cannot be read"},
+        {"settings record is not JSON", "EtcUserInfo", "{soundState", "cannot be read"},
+        {"building record has a number for the name", "BuildingData_1",
+         R"({"StageBuildingDatas":[{"stage":1,"buildingName":3}]})", "was mended"},
+        {"boss ticks out of range", "BossData_1", R"({"BossIds":[4],"BossDatas":[{"dataId":1,"time":1e300}]})",
+         "was mended"},
+        {"older factory record broken", "FactoryData", "{oops", "cannot be read"},
     };
 }
 
-TEST_F(SaveTest, UnreadableRecordsAreBackedUpReportedAndLoadedAsAbsent) {
+TEST_F(SaveTest, BadRecordsAreKeptAsideReportedAndWrittenAfresh) {
     engine::Log::SetQuiet(true);
     for (const BadCase& c : BadCases()) {
         SCOPED_TRACE(c.name);
@@ -238,23 +244,106 @@ TEST_F(SaveTest, UnreadableRecordsAreBackedUpReportedAndLoadedAsAbsent) {
         EXPECT_EQ(loadCalls_, 1) << "the load finishes";
         loadCalls_ = 0;
         EXPECT_EQ(Store().GetString(UserDataManager::BackupKey(c.key, 1)), c.text);
-        EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\" cannot be read")) << log.Text();
+        EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\" " + c.logged)) << log.Text();
         EXPECT_EQ(m->Key(), 7);
         EXPECT_EQ(m->Badge(), 2);
-        if (std::string(c.key) == "GameData") {
-            EXPECT_EQ(m->PlayStage(), 1) << "a fresh start in stage 1";
-            EXPECT_EQ(m->Gem(), 0);
-        }
         if (std::string(c.key) == "FactoryData") {
             EXPECT_FALSE(Store().HasKey("FactoryData")) << "the broken older record is gone, its text kept";
-        } else if (c.keyRewrittenWithDefaults) {
-            EXPECT_NE(Store().GetString(c.key), c.text);
         } else {
-            EXPECT_EQ(Store().GetString(c.key), c.text) << "left as found until the record is next written";
+            EXPECT_NE(Store().GetString(c.key), c.text) << "written afresh: the same error does not come back";
         }
         EXPECT_FALSE(log.Contains(c.text)) << "the damaged text itself is never logged";
+
+        // The next start finds nothing to complain about.
+        engine::LogCapture again;
+        Restart();
+        loadCalls_ = 0;
+        EXPECT_FALSE(again.Contains("UserDataManager: the saved record")) << again.Text();
     }
     engine::Log::SetQuiet(false);
+}
+
+TEST_F(SaveTest, AMendedRecordKeepsItsGoodMembers) {
+    engine::Log::SetQuiet(true);
+    PutGameData(UserSaveData{});
+    Store().SetString("GameData", GameDataCipher::EncryptText(R"({"playStage":2,"stageLoop":3,"gold":"lots","gem":40})",
+                                                               GameDataCipher::Key()));
+    Store().SetString("BossData_2", R"({"BossIds":[4,"x",5],"BossDatas":[{"dataId":1,"time":1e300}]})");
+    Store().SetString("EtcUserInfo", R"({"soundState":1,"vibState":"off","reviewState":1})");
+    UserDataManager* m = Boot();
+    EXPECT_EQ(m->PlayStage(), 2);
+    EXPECT_EQ(m->StageLoop(), 3);
+    EXPECT_EQ(m->Gem(), 40);
+    EXPECT_EQ(m->Gold(), 0) << "the bad member takes its default";
+    EXPECT_EQ(m->bossData.BossIds, (std::vector<int>{4, 5})) << "a bad list item is left out";
+    ASSERT_EQ(m->bossData.BossDatas.size(), 1u);
+    EXPECT_EQ(m->bossData.BossDatas[0].dataId, 1);
+    EXPECT_EQ(m->bossData.BossDatas[0].time, 0);
+    EXPECT_EQ(m->GetSoundState(), 1);
+    EXPECT_EQ(m->GetReviewState(), 1);
+    EXPECT_EQ(m->GetVibState(), 0);
+    EXPECT_EQ(StoredGameData().gem, 40) << "written back mended";
+    EXPECT_EQ(Stored<BossSaveData>("BossData_2").BossIds, (std::vector<int>{4, 5}));
+    engine::Log::SetQuiet(false);
+}
+
+struct RangeCase {
+    const char* name;
+    int stagesShipped;  // 0: no stage list loaded
+    int playStage;
+    int radarLevel;
+    int wantStage;
+    int wantRadar;
+};
+
+TEST_F(SaveTest, SavedNumbersOutsideTheTablesAreClampedAndTheRestKept) {
+    // Stages 1 and 2 have radar levels 0..3 in these tables.
+    auto& radar = TableDataManager::instance()->RadarDatas;
+    auto saved = radar;
+    radar.clear();
+    for (int stage : {1, 2})
+        for (int level = 0; level <= 3; ++level) radar.push_back(RadarUpgradeData{stage, level, 10.f * level, PriceType::Oil, 5});
+    const RangeCase cases[] = {
+        {"radar level at the int limit", 0, 1, 2147483647, 1, 3},
+        {"radar level below zero", 0, 1, -5, 1, 0},
+        {"radar level in range", 0, 1, 2, 1, 2},
+        {"stage zero", 0, 0, 1, 1, 1},
+        {"stage below zero", 0, -7, 1, 1, 1},
+        {"stage past the last shipped one", 2, 9, 1, 2, 1},
+        {"last shipped stage", 2, 2, 3, 2, 3},
+    };
+    engine::Log::SetQuiet(true);
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store().DeleteAll();
+        UserSaveData d;
+        d.playStage = c.playStage;
+        d.stageLoop = 2;
+        d.gem = 33;
+        PutGameData(d);
+        const std::string radarText = R"({"level":)" + std::to_string(c.radarLevel) + "}";
+        Store().SetString("RadarData_" + std::to_string(c.wantStage), radarText);
+        engine::LogCapture log;
+        stagesShipped_ = c.stagesShipped;
+        UserDataManager* m = Restart();
+        loadCalls_ = 0;
+        EXPECT_EQ(m->PlayStage(), c.wantStage);
+        EXPECT_EQ(m->StageLoop(), 2) << "the loop count stays";
+        EXPECT_EQ(m->Gem(), 33) << "gems stay";
+        EXPECT_EQ(m->GetRadarData().level, c.wantRadar);
+        EXPECT_EQ(Stored<RadarSaveData>("RadarData_" + std::to_string(c.wantStage)).level, c.wantRadar);
+        EXPECT_EQ(StoredGameData().playStage, c.wantStage);
+        const bool radarClamped = c.radarLevel != c.wantRadar;
+        EXPECT_EQ(Store().GetString(UserDataManager::BackupKey("RadarData_" + std::to_string(c.wantStage), 1)),
+                  radarClamped ? radarText : "");
+        EXPECT_FALSE(Store().HasKey("QuestData_" + std::to_string(c.playStage)) && c.playStage != c.wantStage)
+            << "no keys of a stage that does not exist";
+        EXPECT_EQ(log.Contains("level " + std::to_string(c.radarLevel) + " is out of range"), radarClamped);
+        EXPECT_EQ(Store().HasKey(UserDataManager::BackupKey("GameData", 1)), c.playStage != c.wantStage);
+    }
+    engine::Log::SetQuiet(false);
+    stagesShipped_ = 0;
+    radar = saved;
 }
 
 TEST_F(SaveTest, ABackupIsNeverOverwrittenByLaterDamage) {
@@ -278,6 +367,85 @@ TEST_F(SaveTest, EmptyStoredTextCountsAsAbsent) {
     EXPECT_EQ(StoredGameData().playStage, 1);
     EXPECT_EQ(Stored<TankSaveData>("TankData_1").exp, 0);
     EXPECT_FALSE(Store().HasKey(UserDataManager::BackupKey("GameData", 1)));
+}
+
+}  // namespace
+}  // namespace savetest
+
+namespace savetest {
+namespace {
+
+using namespace game;
+
+TEST_F(SaveTest, SlotsNamingNoOwnedSoldierAreEmptied) {
+    Store().SetString("SoldierData", R"({"SoldierDatas":[{"dataId":2,"id":1,"level":1,"soldierGrade":1,"equip":true,"slotType":1}]})");
+    Store().SetString("SoldierSlotData", R"({"SoldierSlotDatas":[{"slotType":1,"open":true,"equipId":2},)"
+                                         R"({"slotType":2,"open":true,"equipId":9},{"slotType":101,"open":true,"equipId":4}]})");
+    engine::LogCapture log;
+    UserDataManager* m = Boot();
+    std::vector<int> ids;
+    for (const SoldierSlotData& s : m->soldierSlotData.SoldierSlotDatas) ids.push_back(s.equipId);
+    EXPECT_EQ(ids, (std::vector<int>{2, 0, 0})) << "only the owned soldier keeps its slot";
+    EXPECT_EQ(log.Count("who is not owned"), 2);
+    std::vector<int> stored;
+    for (const SoldierSlotData& s : Stored<SoldierSlotSaveData>("SoldierSlotData").SoldierSlotDatas) stored.push_back(s.equipId);
+    EXPECT_EQ(stored, ids);
+}
+
+TEST_F(SaveTest, TheStoreTellsThePlayerOnceAboutItsFile) {
+    engine::Log::SetQuiet(true);
+    PlayerNotice::TakeAll();
+    struct Case {
+        const char* name;
+        void (*prepare)(const std::filesystem::path& folder);
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"a file that is not a database",
+         [](const std::filesystem::path& f) { std::ofstream(f / "prefs.db") << "not a database at all, just text"; },
+         UserDataManager::kNoticeSaveLost},
+        {"a data folder that cannot hold a file",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f / "blocked") << "x";
+             engine::Platform::SetDataDir(f / "blocked" / "inside");
+         },
+         UserDataManager::kNoticeCannotSave},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::PreferenceStore::CloseDefault();
+        TempFolder folder("notice");
+        engine::Platform::SetDataDir(folder.path());
+        c.prepare(folder.path());
+        Restart();
+        EXPECT_EQ(PlayerNotice::TakeAll(), std::vector<std::string>{c.notice});
+        Manager()->AddGold(5);  // later saves say nothing more
+        EXPECT_FALSE(PlayerNotice::HasPending());
+        engine::PreferenceStore::CloseDefault();
+    }
+    engine::Platform::SetDataDir(folder_->path());
+    engine::Log::SetQuiet(false);
+}
+
+TEST_F(SaveTest, ADamagedFileKeepsWhatCanBeReadAndLaterSavesLast) {
+    engine::Log::SetQuiet(true);
+    PlayerNotice::TakeAll();
+    UserDataManager* m = Boot();
+    m->AddGem(12);
+    m->SetItemData_Key(4);
+    engine::PreferenceStore::CloseDefault();
+    // Damage the file: its last page is cut off.
+    const std::filesystem::path file = folder_->path() / "prefs.db";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 4096);
+    m = Restart();
+    EXPECT_TRUE(std::filesystem::exists(folder_->path() / "prefs.db.damaged"));
+    EXPECT_EQ(PlayerNotice::TakeAll().size(), 1u);
+    EXPECT_TRUE(Store().IsPersistent());
+    m->AddGem(1);
+    m = Restart();
+    EXPECT_GE(m->Gem(), 1) << "saves after the mend reach the fresh file";
+    EXPECT_FALSE(PlayerNotice::HasPending());
+    engine::Log::SetQuiet(false);
 }
 
 }  // namespace

@@ -100,6 +100,49 @@ TEST(RecordJson, MembersOfTheWrongKindMakeTheRecordUnreadable) {
     EXPECT_EQ(FromJson<UserSaveData>(R"({"gold":3.0})")->gold, 3);
 }
 
+TEST(RecordJson, MemberByMemberReadingKeepsTheGoodAndNamesTheBad) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> problems;
+        const char* readBack;  // the record as it is then written
+    };
+    const Case cases[] = {
+        {R"({"playStage":3,"gold":"100","gem":9})", {"gold: expected a whole number (default kept)"},
+         R"({"playStage":3,"stageLoop":0,"gold":0,"oil":0,"gem":9})"},
+        {R"({"playStage":1e300,"stageLoop":true,"oil":5})",
+         {"playStage: number out of range (default kept)", "stageLoop: expected a whole number (default kept)"},
+         R"({"playStage":1,"stageLoop":0,"gold":0,"oil":5,"gem":0})"},
+        {R"({"playStage":2})", {}, R"({"playStage":2,"stageLoop":0,"gold":0,"oil":0,"gem":0})"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> problems;
+        auto r = FromJson<UserSaveData>(c.text, nullptr, &problems);
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_EQ(problems, c.problems) << c.text;
+        EXPECT_EQ(ToJson(*r), c.readBack);
+    }
+    // Inside lists: a bad item of plain values is left out, a bad member of an item keeps
+    // the item.
+    std::vector<std::string> problems;
+    auto quests = FromJson<QuestSaveData>(
+        R"({"QuestCompleteDatas":[{"stage":1,"id":10,"isStart":1},{"stage":1,"id":20,"isComplete":true}]})", nullptr, &problems);
+    ASSERT_TRUE(quests);
+    ASSERT_EQ(quests->QuestCompleteDatas.size(), 2u);
+    EXPECT_EQ(quests->QuestCompleteDatas[0].id, 10);
+    EXPECT_FALSE(quests->QuestCompleteDatas[0].isStart);
+    EXPECT_TRUE(quests->QuestCompleteDatas[1].isComplete);
+    EXPECT_EQ(problems, std::vector<std::string>{"QuestCompleteDatas[0].isStart: expected true or false (default kept)"});
+    problems.clear();
+    auto tutorials = FromJson<TutorialSaveData>(R"({"TutorialDatas":[1,"two",2]})", nullptr, &problems);
+    ASSERT_TRUE(tutorials);
+    EXPECT_EQ(tutorials->TutorialDatas, (std::vector<TutorialType>{TutorialType::ShopBoxOpen, TutorialType::SoldierEquip}));
+    EXPECT_EQ(problems, std::vector<std::string>{"TutorialDatas[1]: expected a whole number (left out)"});
+    // Text that is not a JSON object stays unreadable.
+    std::string why;
+    EXPECT_FALSE(FromJson<UserSaveData>("[1]", &why, &problems));
+    EXPECT_EQ(why, "not a JSON object");
+}
+
 TEST(RecordJson, SixtyFourBitTicksKeepEveryDigit) {
     for (int64_t t : {int64_t{0}, int64_t{638'712'345'678'901'234}, int64_t{9'223'372'036'854'775'807},
                       int64_t{-9'223'372'036'854'775'807 - 1}, int64_t{(int64_t{1} << 53) + 1}}) {

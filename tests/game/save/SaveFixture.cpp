@@ -3,6 +3,7 @@
 #include "engine/scene/Resources.h"
 #include "game/data/CSVReader.h"
 #include "game/data/TableDataManager.h"
+#include "game/stage/StageManager.h"
 
 #include <fstream>
 
@@ -47,6 +48,7 @@ void SaveTest::TearDown() {
 }
 
 game::UserDataManager* SaveTest::Boot() {
+    if (stagesShipped_ > 0) game::StageManager::instance()->stageList.resize(static_cast<size_t>(stagesShipped_));
     game::UserDataManager* m = Manager();
     m->Load([this] { ++loadCalls_; });
     return m;

@@ -71,6 +71,7 @@ protected:
     std::unique_ptr<TempFolder> folder_;
     std::unique_ptr<engine::Scene> scene_;
     int loadCalls_ = 0;
+    int stagesShipped_ = 0;  // Boot() gives the stage manager this many stages (0: none)
 };
 
 }  // namespace savetest

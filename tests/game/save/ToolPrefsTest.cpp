@@ -5,6 +5,7 @@
 #include "app/ToolPrefs.h"
 #include "engine/platform/Settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -70,6 +71,24 @@ TEST_F(SaveTest, PrefsDumpOfAFolderWithoutSavesFailsAndCreatesNothing) {
     EXPECT_TRUE(out.str().empty());
     EXPECT_NE(err.str().find((empty / "prefs.db").string()), std::string::npos) << err.str();
     EXPECT_TRUE(std::filesystem::is_empty(empty));
+}
+
+TEST_F(SaveTest, PrefsDumpOfAClosedSaveLeavesTheFolderAsItWas) {
+    Boot()->AddGold(3);
+    engine::PreferenceStore::CloseDefault();  // the game has ended: no journal beside the file
+    auto listing = [&] {
+        std::vector<std::string> names;
+        for (auto& e : std::filesystem::directory_iterator(folder_->path())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto before = listing();
+    const auto modified = std::filesystem::last_write_time(folder_->path() / "prefs.db");
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunToolPrefsDump(folder_->path().string(), out, err), 0) << err.str();
+    EXPECT_EQ(Lines(out.str())["GameData"], R"({"playStage":1,"stageLoop":0,"gold":3,"oil":0,"gem":0})");
+    EXPECT_EQ(listing(), before) << "no journal or index files left behind";
+    EXPECT_EQ(std::filesystem::last_write_time(folder_->path() / "prefs.db"), modified);
 }
 
 }  // namespace

@@ -135,7 +135,9 @@ TEST_F(StageTest, BrokenStageContentIsLoggedAndSkipped) {
     EXPECT_EQ(game_->scene().Find("SampleTank"), nullptr) << "a model without its Enemy does not stay in the stage";
     EXPECT_EQ(broken->GetPlayer(), nullptr);
     EXPECT_FALSE(broken->IsCargoFull());
-    EXPECT_FALSE(game_->failed());
+    // A stage without the player's tank cannot be played: the game stops with that line.
+    EXPECT_TRUE(game_->failed());
+    EXPECT_NE(game_->fatalError().find("holds no player tank"), std::string::npos) << game_->fatalError();
 }
 
 TEST_F(StageTest, TankLevelWithoutAModelIsLoggedAndTheStagePlaysOn) {
