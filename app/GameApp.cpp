@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Log.h"
@@ -45,6 +46,7 @@ std::shared_ptr<const engine::Template> GameApp::LoadStartScene(const std::strin
 GameApp::~GameApp() {
     Quit();
     scene_.reset();
+    if (audioStarted_) engine::Audio::Shutdown();
 }
 
 bool GameApp::Boot() {
@@ -60,6 +62,10 @@ bool GameApp::Boot() {
         engine::Log::Warn("the data folder {} cannot be created; progress is kept in memory only", engine::Platform::DataDir().string());
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
+    // Before the first object: sources that play on awake must find the mixer. Without a
+    // device the game says so once and plays on in silence.
+    engine::Audio::Init(options_.mute);
+    audioStarted_ = true;
     scene_ = std::make_unique<engine::Scene>();
 
     // The launch hook runs independently of the loader; neither waits for the other.

@@ -1,7 +1,9 @@
 #include "game/core/GameManager.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/scene/Application.h"
 #include "game/play/GamePlayManager.h"
+#include "game/save/UserDataManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -28,7 +30,8 @@ void GameManager::InitLoadGame() {
         ui->LoadInit();
     }
     if (GamePlayManager* play = GamePlayManager::instance()) play->InitLoad();
-    // The saved sound state pauses the audio here once the sound setting exists.
+    // Sound switched off by the player: the listener holds every sound from the start.
+    if (UserDataManager* ud = UserDataManager::instance(); ud && ud->GetSoundState() == 1) engine::AudioListener::SetPause(true);
 }
 
 engine::Routine GameManager::delay(float time, std::function<void()> action) {
