@@ -26,6 +26,23 @@
 namespace app {
 namespace {
 
+constexpr const char* kNoDisplay =
+    "no display available: DISPLAY and WAYLAND_DISPLAY name no screen (start the game in a desktop session, "
+    "or use --headless)";
+
+// An X or Wayland server the video system could talk to: named by the environment, or
+// the Wayland compositor's default socket.
+bool DisplayReachable() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "wayland-0", ec);
+}
+
 // Owns everything the window needs and tears it down in reverse order on any exit path.
 class WindowSession {
 public:
@@ -44,9 +61,16 @@ public:
         std::string err;
         if (!engine::ImGuiLayer::LoadFontFile(o.fontPath, fontCheck, &err)) return Fail("cannot start: " + err);
         fontCheck.clear();
+        // Without any display SDL would settle for an invisible off-screen window and the
+        // run would "succeed" with nothing shown; say so instead. A driver named on purpose
+        // (SDL_VIDEODRIVER) is the caller's choice and is left alone.
+        const bool driverChosen = std::getenv("SDL_VIDEODRIVER") && *std::getenv("SDL_VIDEODRIVER");
+        if (!driverChosen && !DisplayReachable()) return Fail(kNoDisplay);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return Fail(std::string("cannot start the video system: ") + SDL_GetError());
         sdlUp = true;
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!driverChosen && (driver == "offscreen" || driver == "dummy")) return Fail(kNoDisplay);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         // Smooth edges when the driver offers multisampling; without is fine too.
