@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Log.h"
@@ -47,6 +48,7 @@ GameApp::~GameApp() {
     Quit();
     scene_.reset();
     if (audioStarted_) engine::Audio::Shutdown();
+    engine::LogFile::Close();
 }
 
 bool GameApp::Boot() {
@@ -60,6 +62,8 @@ bool GameApp::Boot() {
     if (!options_.dataDir.empty()) engine::Platform::SetDataDir(options_.dataDir);
     if (!engine::Platform::EnsureDataDir())
         engine::Log::Warn("the data folder {} cannot be created; progress is kept in memory only", engine::Platform::DataDir().string());
+    else
+        engine::LogFile::Open(engine::Platform::DataDir());
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
     // Before the first object: sources that play on awake must find the mixer. Without a
