@@ -59,6 +59,7 @@ bool GameApp::Boot() {
                            engine::Resources::ResourcesDir().string());
         return false;
     }
+    engine::Log::Info("content: {}", engine::Resources::Root().string());
     if (!options_.dataDir.empty()) engine::Platform::SetDataDir(options_.dataDir);
     if (!engine::Platform::EnsureDataDir())
         engine::Log::Warn("the data folder {} cannot be created; progress is kept in memory only", engine::Platform::DataDir().string());
