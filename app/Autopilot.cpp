@@ -143,9 +143,11 @@ void Autopilot::Observe() {
         if (game::TankHealth* h = p->GetComponent<game::TankHealth>()) {
             if (playerHp_ >= 0 && h->m_CurrentHealth < playerHp_) s_.damageTaken += playerHp_ - h->m_CurrentHealth;
             playerHp_ = h->m_CurrentHealth;
-            if (h->m_Dead && !playerDead_) ++s_.deaths;
-            playerDead_ = h->m_Dead;
         }
+        // The tank's own flag, not the health record's: dying resets the item abilities,
+        // which refills the record (and clears its dead mark) in the same frame.
+        if (p->isDie && !playerDead_) ++s_.deaths;
+        playerDead_ = p->isDie;
     }
     // One shot per start of the tank's fire clip: its event creates the volley. Watching
     // the clip is cheap, where scanning the scene for bullets every frame was not.

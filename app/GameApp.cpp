@@ -3,7 +3,9 @@
 #include "app/Autopilot.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/DataDirLock.h"
+#include "engine/platform/LogFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Log.h"
@@ -48,6 +50,8 @@ std::shared_ptr<const engine::Template> GameApp::LoadStartScene(const std::strin
 GameApp::~GameApp() {
     Quit();
     scene_.reset();
+    if (audioStarted_) engine::Audio::Shutdown();
+    engine::LogFile::Close();
 }
 
 bool GameApp::Boot() {
@@ -58,16 +62,23 @@ bool GameApp::Boot() {
                            engine::Resources::ResourcesDir().string());
         return false;
     }
+    engine::Log::Info("content: {}", engine::Resources::Root().string());
     if (!options_.dataDir.empty()) engine::Platform::SetDataDir(options_.dataDir);
     if (!engine::Platform::EnsureDataDir()) {
         engine::Log::Warn("the data folder {} cannot be created; progress is kept in memory only", engine::Platform::DataDir().string());
     } else if (std::string why; !engine::DataDirLock::Acquire(engine::Platform::DataDir(), &why)) {
-        // Two copies on one folder would overwrite each other's saves.
+        // Two copies on one folder would overwrite each other's saves (and logs).
         engine::Log::Error("the game cannot start: {}", why);
         return false;
+    } else {
+        engine::LogFile::Open(engine::Platform::DataDir());
     }
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
+    // Before the first object: sources that play on awake must find the mixer. Without a
+    // device the game says so once and plays on in silence.
+    engine::Audio::Init(options_.mute);
+    audioStarted_ = true;
     scene_ = std::make_unique<engine::Scene>();
     game::StartupError::Clear();
 

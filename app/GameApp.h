@@ -45,6 +45,7 @@ private:
     int exitCode_ = 0;
     bool quitSent_ = false;
     bool startSceneBroken_ = false;
+    bool audioStarted_ = false;
     std::string fatalError_;
 };
 

@@ -1,6 +1,8 @@
 #include "app/WindowHost.h"
 
+#include "app/FocusPause.h"
 #include "app/Screenshot.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Settings.h"
@@ -24,6 +26,23 @@
 namespace app {
 namespace {
 
+constexpr const char* kNoDisplay =
+    "no display available: DISPLAY and WAYLAND_DISPLAY name no screen (start the game in a desktop session, "
+    "or use --headless)";
+
+// An X or Wayland server the video system could talk to: named by the environment, or
+// the Wayland compositor's default socket.
+bool DisplayReachable() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "wayland-0", ec);
+}
+
 // Owns everything the window needs and tears it down in reverse order on any exit path.
 class WindowSession {
 public:
@@ -42,9 +61,16 @@ public:
         std::string err;
         if (!engine::ImGuiLayer::LoadFontFile(o.fontPath, fontCheck, &err)) return Fail("cannot start: " + err);
         fontCheck.clear();
+        // Without any display SDL would settle for an invisible off-screen window and the
+        // run would "succeed" with nothing shown; say so instead. A driver named on purpose
+        // (SDL_VIDEODRIVER) is the caller's choice and is left alone.
+        const bool driverChosen = std::getenv("SDL_VIDEODRIVER") && *std::getenv("SDL_VIDEODRIVER");
+        if (!driverChosen && !DisplayReachable()) return Fail(kNoDisplay);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return Fail(std::string("cannot start the video system: ") + SDL_GetError());
         sdlUp = true;
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!driverChosen && (driver == "offscreen" || driver == "dummy")) return Fail(kNoDisplay);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         // Smooth edges when the driver offers multisampling; without is fine too.
@@ -152,6 +178,21 @@ void DrawNotice(const Notice& n, double now) {
     dl->AddText(font, fontPx, pos, IM_COL32(255, 255, 255, 255), n.text.c_str(), nullptr, wrap);
 }
 
+// While the window is in the background: one word across the middle, so a player who comes
+// back sees the game waited for them.
+void DrawPausedNote() {
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float fontPx = ImGui::GetFontSize() * 1.2f;
+    const char* text = "Paused";
+    ImVec2 d = ImGui::GetIO().DisplaySize;
+    ImVec2 size = font->CalcTextSizeA(fontPx, FLT_MAX, 0, text);
+    const float pad = fontPx * 0.5f;
+    ImVec2 pos((d.x - size.x) * 0.5f, (d.y - size.y) * 0.5f);
+    dl->AddRectFilled(ImVec2(pos.x - pad, pos.y - pad), ImVec2(pos.x + size.x + pad, pos.y + size.y + pad), IM_COL32(0, 0, 0, 170), pad);
+    dl->AddText(font, fontPx, pos, IM_COL32(255, 255, 255, 255), text);
+}
+
 // The reason the game cannot go on, in a panel across the middle of the screen.
 void DrawStopMessage(const std::string& text) {
     if (text.empty()) return;
@@ -199,6 +240,7 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
     engine::DevOverlay overlay;
     overlay.SetVisible(o.overlay);
     Notice notice;
+    FocusPause focus;
     bool paused = false, minimised = false, quit = false;
     bool shotWanted = !o.screenshot.empty(), shotDone = false, shotFailed = false;
     uint64_t frame = 0;
@@ -206,10 +248,14 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
 
-    auto setPaused = [&](bool p) {
-        if (p == paused) return;
-        paused = p;
-        scene.SendApplicationPause(p);
+    auto applyFocus = [&] {
+        minimised = focus.minimised();
+        if (focus.paused() == paused) return;
+        paused = focus.paused();
+        engine::Audio::SetSuspended(paused);
+        scene.SendApplicationPause(paused);
+        // The time away is no frame time: the first frame back steps as if none passed.
+        if (!paused) last = SDL_GetPerformanceCounter();
     };
     auto saveF12 = [&] {
         std::filesystem::path dir = o.screenshotDir.empty() ? engine::Platform::DataDir() : o.screenshotDir;
@@ -237,15 +283,9 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit = true;
             if (e.type == SDL_WINDOWEVENT) {
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(minimised); break;
-                    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; setPaused(true); break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED: minimised = false; setPaused(false); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: win.UpdateSize(); break;
-                    default: break;
-                }
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) win.UpdateSize();
+                focus.OnWindowEvent(e.window.event);
+                applyFocus();
             }
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                 if (e.key.keysym.scancode == SDL_SCANCODE_F1) overlay.Toggle();
@@ -262,7 +302,9 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
         Uint64 now = SDL_GetPerformanceCounter();
         float measured = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
-        const float dt = o.fixedFrameTime ? *o.fixedFrameTime : measured;
+        // Held in the background: the game does not tick at all (its timers, routines and
+        // enemies stand still); the last picture stays up with a note saying why.
+        const float dt = paused ? 0.f : o.fixedFrameTime ? *o.fixedFrameTime : measured;
         overlay.AddFrameTime(measured);
         win.UpdateSize();
 
@@ -275,11 +317,13 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
             win.imgui.DrawUi();
             overlay.Draw(scene, win.renderer.stats());
             DrawNotice(notice, elapsed);
+            if (paused) DrawPausedNote();
             if (cb.stopMessage) DrawStopMessage(cb.stopMessage());
             win.imgui.EndFrame();
         };
         if (cb.beforeTick) cb.beforeTick(dt);
-        if (cb.frame) cb.frame(dt, render);
+        if (paused) render();
+        else if (cb.frame) cb.frame(dt, render);
         else scene.Tick(dt, render);
         ++frame;
         elapsed += dt;
@@ -303,6 +347,7 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
         } else {
             SDL_Delay(16);  // nothing is shown: do not spin
         }
+        if (paused) SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: wake for the next event
         if (!o.vsync || minimised) {
             int fps = engine::Application::targetFrameRate();
             if (fps > 0 && !minimised) {

@@ -6,6 +6,10 @@
 //   the 3D scene, then the UI hooks (ImGuiLayer::OnDrawUi), then the developer overlay
 //   -> the --screenshot capture -> swap (vsync).
 //
+// While paused (focus lost, minimised, hidden) the frame hook is not called at all: the
+// last picture is drawn with a note, the sound is held, and the first frame back steps as
+// if no time had passed.
+//
 // Events reach the input hook with their mouse coordinates and window sizes converted to
 // drawable pixels, the same pixels as engine::Screen and the cameras use.
 //

@@ -289,6 +289,8 @@ def enemy_bullet():
             {"type": "Rigidbody", "useGravity": False, "mass": 0.1},
             {"type": "SphereCollider", "isTrigger": True, "radius": 0.35},
             {"type": "Bullet", "m_MaxLifeTime": 2.5, "m_ExplosionRadius": 1.5, "m_ExplosionParticles": "Burst"},
+            # Enemy fire is heard a little softer than the player's own, so the tank's guns lead.
+            {"type": "AudioSource", "clip": "shot", "playOnAwake": True, "volume": 0.3},
         ],
         "children": [
             part("Shell", "sphere", [0, 0, 0], [0.42, 0.42, 0.42], "#ff7a1f", emissive=0.9, shadows=False),
@@ -298,7 +300,8 @@ def enemy_bullet():
                  "startLifetime": [0.25, 0.45], "startSpeed": [2, 5], "startSize": [0.3, 0.6],
                  "startColor": ["#ffd34d", "#ff6a1a"], "rateOverTime": 0,
                  "bursts": [{"time": 0, "count": 14}], "shape": "Sphere", "radius": 0.2,
-                 "sizeOverLifetime": [[0, 1], [1, 0.2]], "colorOverLifetime": [[0, "#ffffff"], [1, "#ffffff00"]]}]},
+                 "sizeOverLifetime": [[0, 1], [1, 0.2]], "colorOverLifetime": [[0, "#ffffff"], [1, "#ffffff00"]]},
+                {"type": "AudioSource", "clip": "explosion", "playOnAwake": False, "volume": 0.3}]},
         ],
     }
 

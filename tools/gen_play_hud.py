@@ -108,7 +108,10 @@ def play_screen():
     ])
     avoid_clip = {"name": "MoveAvoid_Show", "wrapMode": "Once", "length": 3.0, "curves": [
         {"path": "Label", "property": "scale", "keys": [[0, 0.6], [0.2, 1.15], [0.35, 1], [3.0, 1]]}]}
-    avoid_hint = rect("MoveAvoidUI", [0, 260], [760, 120], active=False, components=[
+    # Low on the screen, under the tank and beside the map button: the enemies it warns of
+    # come from ahead, above the tank, and must stay in sight.
+    avoid_hint = rect("MoveAvoidUI", [0, 190], [760, 120], anchor=[[0.5, 0], [0.5, 0]], pivot=[0.5, 0], active=False,
+                      components=[
         image("#14161cb0", "Sprites/UI/Panel", sliced=True),
         {"type": "Animation", "clips": [avoid_clip], "clip": "MoveAvoid_Show", "playAutomatically": True},
     ], children=[rect("Label", [0, 0], [740, 100], components=[text("Keep moving to dodge shells!", 46,

@@ -19,6 +19,7 @@ struct State {
     bool sdlAudio = false;     // this module started SDL's audio subsystem
     bool mute = false;
     bool paused = false;       // kept across Shutdown/Init, like the mute
+    bool suspended = false;    // the window is in the background
     std::chrono::steady_clock::time_point lastPump;
     std::vector<float> scratch;
 };
@@ -47,7 +48,7 @@ bool Audio::Init(bool mute) {
     }
     s.mixer = std::make_unique<Mixer>(SoundBank::kSampleRate, kChannels);
     s.mixer->SetMuted(mute);
-    s.mixer->SetPaused(s.paused);
+    s.mixer->SetPaused(s.paused || s.suspended);
     s.lastPump = std::chrono::steady_clock::now();
 
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -138,9 +139,18 @@ bool Audio::mute() { return S().mute; }
 
 void Audio::SetPaused(bool paused) {
     Pump();  // time up to now was heard (or not) unpaused
-    S().paused = paused;
-    if (Mixer* m = mixer()) m->SetPaused(paused);
+    State& s = S();
+    s.paused = paused;
+    if (s.mixer) s.mixer->SetPaused(s.paused || s.suspended);
 }
 bool Audio::paused() { return S().paused; }
+
+void Audio::SetSuspended(bool suspended) {
+    Pump();
+    State& s = S();
+    s.suspended = suspended;
+    if (s.mixer) s.mixer->SetPaused(s.paused || s.suspended);
+}
+bool Audio::suspended() { return S().suspended; }
 
 }  // namespace engine

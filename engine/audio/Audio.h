@@ -37,6 +37,10 @@ public:
     // The listener's pause: every voice holds and the output is silent.
     static void SetPaused(bool paused);
     static bool paused();
+    // The host's hold while the window is in the background: silent like the pause, but
+    // its own switch, so regaining focus never undoes the player's sound setting.
+    static void SetSuspended(bool suspended);
+    static bool suspended();
 
     // Without a device: mixes the wall-clock time passed since the last call into nothing.
     // Called by the calls above; a host may call it once a frame.

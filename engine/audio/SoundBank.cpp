@@ -16,10 +16,17 @@ std::map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> c;
     return c;
 }
-std::string PathOf(const std::string& name) { return "Sounds/" + name; }
+std::string PathOf(const std::string& name) { return "Sounds/" + SoundBank::NameOf(name); }
 }  // namespace
 
-bool SoundBank::Exists(const std::string& name) { return !name.empty() && Resources::Exists(PathOf(name), kExt); }
+std::string SoundBank::NameOf(const std::string& nameOrPath) {
+    std::string n = nameOrPath;
+    if (n.rfind("Sounds/", 0) == 0) n = n.substr(7);
+    if (n.size() > 6 && n.compare(n.size() - 6, 6, kExt) == 0) n.resize(n.size() - 6);
+    return n;
+}
+
+bool SoundBank::Exists(const std::string& name) { return !NameOf(name).empty() && Resources::Exists(PathOf(name), kExt); }
 
 std::vector<std::string> SoundBank::Names() {
     std::vector<std::string> out;
@@ -29,7 +36,8 @@ std::vector<std::string> SoundBank::Names() {
     return out;
 }
 
-std::shared_ptr<const AudioClip> SoundBank::Load(const std::string& name, std::vector<std::string>* errors) {
+std::shared_ptr<const AudioClip> SoundBank::Load(const std::string& nameOrPath, std::vector<std::string>* errors) {
+    const std::string name = NameOf(nameOrPath);
     auto file = Resources::Resolve(PathOf(name), kExt);
     LoadContext ctx(file.string());
     std::shared_ptr<const AudioClip> clip;
@@ -50,7 +58,8 @@ std::shared_ptr<const AudioClip> SoundBank::Load(const std::string& name, std::v
     return clip;
 }
 
-std::shared_ptr<const AudioClip> SoundBank::Get(const std::string& name) {
+std::shared_ptr<const AudioClip> SoundBank::Get(const std::string& nameOrPath) {
+    const std::string name = NameOf(nameOrPath);
     auto& cache = Cache();
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::vector<std::string> errors;

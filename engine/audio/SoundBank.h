@@ -1,5 +1,6 @@
 #pragma once
-// Sounds by name ("shot" -> Resources/Sounds/shot.sound), synthesised the first time they
+// Sounds by name ("shot" -> Resources/Sounds/shot.sound; the resource path "Sounds/shot"
+// names the same sound), synthesised the first time they
 // are asked for and kept for the run. Main thread only; the mixer reads the samples of
 // clips that a live voice holds.
 #include "engine/audio/AudioClip.h"
@@ -14,6 +15,8 @@ class SoundBank {
 public:
     static constexpr int kSampleRate = 44100;
 
+    // "Sounds/shot", "Sounds/shot.sound" and "shot" all name the sound "shot".
+    static std::string NameOf(const std::string& nameOrPath);
     // Null (and logged once) when the sound does not exist or does not parse.
     static std::shared_ptr<const AudioClip> Get(const std::string& name);
     static bool Exists(const std::string& name);

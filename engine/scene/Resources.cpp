@@ -7,8 +7,20 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+// An installed game reads the content installed beside it (the same relative place under
+// its prefix, wherever the prefix is); a game run from its build reads the source tree.
+fs::path DefaultRoot() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = (exe.parent_path() / TANK_INSTALLED_ASSETS).lexically_normal();
+        if (fs::is_directory(installed / "Resources", ec)) return installed;
+    }
+    return TANK_ASSETS_DIR;
+}
+
 fs::path& RootRef() {
-    static fs::path root = TANK_ASSETS_DIR;
+    static fs::path root = DefaultRoot();
     return root;
 }
 }  // namespace

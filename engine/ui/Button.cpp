@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +25,14 @@ void Button::Reflect(Fields<Button>& f) {
     f("pressedColor", &Button::pressedColor);
     f("disabledColor", &Button::disabledColor);
     f("pressedScale", &Button::pressedScale);
+    f("clickSound", &Button::clickSound);
+}
+
+void Button::Validate(LoadContext& ctx) const {
+    if (!clickSound.empty() && !SoundBank::Exists(clickSound)) {
+        ScopedPath sp(ctx, "clickSound");
+        ctx.Error("no sound \"" + clickSound + "\" (Resources/Sounds/" + SoundBank::NameOf(clickSound) + ".sound)");
+    }
 }
 
 std::function<void(Button&)>& Button::onAnyClick() {
@@ -105,6 +115,10 @@ void Button::OnPointerUp(PointerEventData&) {
     ApplyVisual();
 }
 
-void Button::OnPointerClick(PointerEventData&) { Click(); }
+void Button::OnPointerClick(PointerEventData&) {
+    // Only a real tap clicks audibly: code that presses a button (a tutorial) stays quiet.
+    if (IsInteractable() && !clickSound.empty()) Audio::PlayOneShot(clickSound);
+    Click();
+}
 
 }  // namespace engine::ui

@@ -1,10 +1,13 @@
 #pragma once
 // A tappable widget: tints its target graphic and shrinks a little while pressed (a thumb
 // needs to see it took the press), and runs its click handlers when released over itself.
+// A tap also plays its click sound: every button clicks unless its template names another
+// sound or none ("clickSound": "").
 #include "engine/input/PointerEvents.h"
 #include "engine/scene/Reflect.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace engine::ui {
@@ -22,6 +25,7 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
     float pressedScale = 0.94f;
+    std::string clickSound = "Sounds/button";  // a sound resource; empty: a silent button
 
     static void Reflect(Fields<Button>& f);
 
@@ -43,6 +47,7 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
+    void Validate(LoadContext& ctx) const override;
 
 private:
     void ApplyVisual();

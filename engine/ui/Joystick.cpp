@@ -35,7 +35,12 @@ void Joystick::CheckCanvas() {
     if (!GetComponentInParent<Canvas>()) Log::Error("The Joystick is not placed inside a canvas");
 }
 
-void Joystick::OnEnable() { CheckCanvas(); }
+void Joystick::OnEnable() {
+    CheckCanvas();
+    // Shown again after a forced release (a wall hides the stick for a moment): a finger
+    // lifted long ago, but a keyboard has nothing to lift, so a key still held drives again.
+    stickHeldThroughRelease_ = false;
+}
 
 void Joystick::OnDisable() {
     input = {0, 0};
@@ -64,6 +69,7 @@ void Joystick::ShowImage(bool show) {
     };
     set(background.Get(), show ? bgColor.a : 0.f);
     set(handle.Get(), show ? handleColor.a : 0.f);
+    if (show) stickHeldThroughRelease_ = false;  // as when the whole stick is shown again
 }
 
 Vec2 Joystick::ScreenPointToAnchoredPosition(Vec2 screen) const {

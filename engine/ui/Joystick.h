@@ -121,7 +121,8 @@ private:
     void CheckCanvas();
     bool stickActive_ = false;
     bool feedingFromStick_ = false;
-    // After a forced release the keys, like a finger, must let go before they steer again.
+    // After a forced release the keys, like a finger, must let go before they steer again,
+    // unless the stick is shown again first (then a held key drives on).
     bool stickHeldThroughRelease_ = false;
 };
 

@@ -1,10 +1,13 @@
 #include "game/ui/UIPlay.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/QuestData.h"
 #include "game/enemy/UIEnemyInfo.h"
@@ -103,8 +106,18 @@ void UIPlay::RemoveEnemyInfoUI(UIEnemyInfo* ui) {
     if (it != enemyInfoUIList.end()) enemyInfoUIList.erase(it);
 }
 
-// UI nodes live in screen pixels: a screen point is the world point of the UI.
+// UI nodes live in screen pixels: a screen point is the world point of the UI. A widget
+// with a rectangle is placed through its anchored position, which the next layout pass
+// keeps (a bare world position would be laid back onto its anchor, the screen centre).
 void UIPlay::PlaceAtScreenPoint(engine::Transform* t, const engine::Vec3& screenPos) const {
+    auto* rt = t->gameObject()->GetComponent<engine::ui::RectTransform>();
+    engine::Transform* parent = t->parent();
+    auto* parentRt = parent ? parent->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+    engine::Vec2 local{0, 0};
+    if (rt && parentRt && parentRt->ScreenPointToLocal({screenPos.x, screenPos.y}, local)) {
+        rt->SetAnchoredPosition(local - rt->AnchorReference());
+        return;
+    }
     t->SetPosition(engine::Vec3(screenPos.x, screenPos.y, 0));
 }
 
@@ -166,6 +179,7 @@ void UIPlay::MoveAvoidUI(bool isActive) {
     if (!isActive) {
         if (hint) hint->SetActive(false);
     } else if (hint && hint->activeSelf()) {
+        EnsureMoveAvoidTimer();
         return;
     }
     Stage* stage = sm ? sm->CurrentStage() : nullptr;
@@ -178,10 +192,21 @@ void UIPlay::MoveAvoidUI(bool isActive) {
     }
     if (!hint) return;
     hint->SetActive(isActive);
-    float length = 0;
-    if (auto* ani = hint->GetComponent<engine::Animation>()) length = ani->Length(ani->clip);
-    StartCoroutine(MoveAvoidUIOff(length));
+    moveAvoidOff_ = StartCoroutine(MoveAvoidUIOff(MoveAvoidLength()));
 }
+
+float UIPlay::MoveAvoidLength() const {
+    engine::GameObject* hint = moveAvoidUI.Get();
+    auto* ani = hint ? hint->GetComponent<engine::Animation>() : nullptr;
+    return ani ? ani->Length(ani->clip) : 0.f;
+}
+
+void UIPlay::EnsureMoveAvoidTimer() {
+    engine::GameObject* hint = moveAvoidUI.Get();
+    if (hint && hint->activeSelf() && !moveAvoidOff_.IsRunning()) moveAvoidOff_ = StartCoroutine(MoveAvoidUIOff(MoveAvoidLength()));
+}
+
+void UIPlay::OnEnable() { EnsureMoveAvoidTimer(); }
 
 engine::Routine UIPlay::MoveAvoidUIOff(float waitTime) {
     co_await engine::WaitGameTime{waitTime};

@@ -81,9 +81,16 @@ public:
 
     void SetBattleMsg(const std::string& msg);
 
+    void OnEnable() override;
+
 private:
     void PlaceAtScreenPoint(engine::Transform* t, const engine::Vec3& screenPos) const;
     engine::Routine MoveAvoidUIOff(float waitTime);
+    // The dodge hint's off-timer. A hint shown while the HUD is hidden (its routines stop
+    // with it) gets its timer as soon as the HUD can run one, so it never stays for good.
+    void EnsureMoveAvoidTimer();
+    float MoveAvoidLength() const;
+    engine::RoutineHandle moveAvoidOff_;
 };
 
 }  // namespace game

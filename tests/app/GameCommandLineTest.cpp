@@ -164,6 +164,25 @@ TEST(GameStartFailure, NoGlContextIsOneErrorLine) {
     EXPECT_NE(errors[0].find("OpenGL"), std::string::npos) << errors[0];
 }
 
+// No display at all: one line saying so and a non-zero exit, not a blank picture. (A name
+// without "=" takes the variable out of the game's environment.)
+TEST(GameStartFailure, NoDisplayIsOneErrorLine) {
+    RequireGame();
+    TempDir dir("nodisplay");
+    fs::path shot = dir.path() / "shot.png";
+    GameRun run = RunGame({"--frames", "5", "--screenshot", shot.string()},
+                          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + dir.path().string()});
+    ExpectCleanFailure(run);
+    auto errors = LinesWith(run.output, "[E]");
+    ASSERT_EQ(errors.size(), 1u) << run.output;
+    EXPECT_NE(errors[0].find("no display"), std::string::npos) << errors[0];
+    int complaints = 0;  // every line that is not the game's ordinary log
+    for (const std::string& line : LinesWith(run.output, ""))
+        complaints += !line.empty() && !line.starts_with("[I]") ? 1 : 0;
+    EXPECT_EQ(complaints, 1) << "nothing else complains:\n" << run.output;
+    EXPECT_FALSE(fs::exists(shot));
+}
+
 }  // namespace
 
 namespace {

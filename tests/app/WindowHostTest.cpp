@@ -9,6 +9,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -39,10 +40,28 @@ void AppendLine(const fs::path& file, const std::string& word) {
 // process, so a file carries the answer back).
 struct LifecycleProbe : Component {
     fs::path file;
-    void OnApplicationPause(bool paused) override { AppendLine(file, paused ? "pause" : "resume"); }
-    void OnApplicationQuit() override { AppendLine(file, "quit"); }
+    bool paused = false, resumed = false;
+    int updatesWhilePaused = 0;
+    float firstStepBack = -1;  // the frame time of the first update after a resume
+    void OnApplicationPause(bool p) override {
+        AppendLine(file, p ? "pause" : "resume");
+        paused = p;
+        resumed = !p;
+    }
+    void Update() override {
+        if (paused) ++updatesWhilePaused;
+        if (resumed && firstStepBack < 0) firstStepBack = Time::unscaledDeltaTime();
+        resumed = false;
+    }
+    void OnApplicationQuit() override {
+        AppendLine(file, "quit");
+        AppendLine(file, "updates while paused: " + std::to_string(updatesWhilePaused));
+        AppendLine(file, firstStepBack >= 0 && firstStepBack < 0.15f ? "short step back" : "long step back");
+    }
 };
 
+// In the background the game stands still: no update runs, and the first frame back does
+// not make up for the time away.
 TEST_F(WindowHost, FocusAndMinimisePauseF12SavesWithANoticeAndClosingQuits) {
     RequireDisplay();
     fs::path events = dir_ / "events.txt";
@@ -51,10 +70,11 @@ TEST_F(WindowHost, FocusAndMinimisePauseF12SavesWithANoticeAndClosingQuits) {
     int rc = RunInChild([&] {
         LogCapture cap;
         Scene scene;
-        scene.CreateGameObject("probe")->AddComponent<LifecycleProbe>()->file = events;
+        auto* probe = scene.CreateGameObject("probe")->AddComponent<LifecycleProbe>();
+        probe->file = events;
         app::WindowOptions o = Options(shot);
         o.frames = 40;  // the pushed close ends the run long before
-        o.screenshotFrame = 11;
+        o.screenshotFrame = 13;
         o.screenshotDir = shots;
         uint64_t frame = 0;
         app::WindowCallbacks cb;
@@ -62,20 +82,21 @@ TEST_F(WindowHost, FocusAndMinimisePauseF12SavesWithANoticeAndClosingQuits) {
         cb.beforeTick = [&](float) {
             SDL_Event e{};
             ++frame;
-            if (frame == 2 || frame == 4) {
+            // Three frames in the background, each waiting a while for an event.
+            if (frame == 2 || frame == 6) {
                 e.type = SDL_WINDOWEVENT;
                 e.window.event = frame == 2 ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
                 SDL_PushEvent(&e);
-            } else if (frame == 5) {
+            } else if (frame == 7) {
                 e.type = SDL_KEYDOWN;
                 e.key.keysym.scancode = SDL_SCANCODE_F12;
                 e.key.keysym.sym = SDLK_F12;
                 SDL_PushEvent(&e);
-            } else if (frame == 7 || frame == 8) {
+            } else if (frame == 9 || frame == 10) {
                 e.type = SDL_WINDOWEVENT;
-                e.window.event = frame == 7 ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+                e.window.event = frame == 9 ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
                 SDL_PushEvent(&e);
-            } else if (frame == 12) {
+            } else if (frame == 14) {
                 e.type = SDL_QUIT;
                 SDL_PushEvent(&e);
             }
@@ -88,7 +109,8 @@ TEST_F(WindowHost, FocusAndMinimisePauseF12SavesWithANoticeAndClosingQuits) {
     ASSERT_EQ(rc, 0);
     auto text = Resources::ReadText(events);
     ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(*text, "pause\nresume\npause\nresume\nquit\nclosed-early\nlogged\n");
+    EXPECT_EQ(*text,
+              "pause\nresume\npause\nresume\nquit\nupdates while paused: 0\nshort step back\nclosed-early\nlogged\n");
     int saved = 0;
     if (fs::is_directory(shots))
         for (auto& f : fs::directory_iterator(shots)) saved += f.path().filename().string().starts_with("Screenshot_") ? 1 : 0;

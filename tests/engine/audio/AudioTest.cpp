@@ -79,6 +79,27 @@ TEST_F(AudioDriver, ListenerPauseReachesTheMixerAndOutlivesARestart) {
     EXPECT_FALSE(Audio::mixer()->paused());
 }
 
+// The player's sound setting and the window's trip to the background each silence the
+// output; coming back to the foreground must not undo the setting, nor the setting the
+// background hold.
+TEST_F(AudioDriver, BackgroundHoldAndSoundSettingAreSeparateSwitches) {
+    Start("no_such_driver");
+    struct Step {
+        const char* what;
+        bool paused, suspended, silent;
+    };
+    for (const Step& s : {Step{"both off", false, false, false}, Step{"setting off", true, false, true},
+                          Step{"setting off, in the background", true, true, true},
+                          Step{"setting off, back in front", true, false, true}, Step{"in the background", false, true, true},
+                          Step{"back in front", false, false, false}}) {
+        SCOPED_TRACE(s.what);
+        Audio::SetPaused(s.paused);
+        Audio::SetSuspended(s.suspended);
+        EXPECT_EQ(Audio::mixer()->paused(), s.silent);
+        EXPECT_EQ(Audio::paused(), s.paused);
+    }
+}
+
 TEST(AudioUninitialised, CallsBeforeInitDoNothing) {
     EXPECT_FALSE(Audio::initialized());
     EXPECT_EQ(Audio::PlayOneShot("shot"), 0u);

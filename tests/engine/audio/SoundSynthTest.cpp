@@ -216,3 +216,16 @@ TEST(SoundBankLookup, MissingSoundIsNullAndReported) {
     EXPECT_FALSE(SoundBank::Exists("no_such_sound"));
     EXPECT_TRUE(SoundBank::Exists("shot"));
 }
+
+// Widgets and game code name sounds by resource path; the bank's short names are the same.
+TEST(SoundBankLookup, AResourcePathNamesTheSameSound) {
+    auto clip = SoundBank::Get("coin");
+    ASSERT_NE(clip, nullptr);
+    for (const char* path : {"Sounds/coin", "Sounds/coin.sound", "coin.sound"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(SoundBank::Exists(path));
+        EXPECT_EQ(SoundBank::Get(path), clip);
+    }
+    EXPECT_FALSE(SoundBank::Exists("Sounds/"));
+    EXPECT_FALSE(SoundBank::Exists("Sounds/no_such_sound"));
+}

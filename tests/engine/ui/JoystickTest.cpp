@@ -398,6 +398,31 @@ TEST_F(Stick, ForcedReleaseHoldsUntilTheKeyIsPressedAgain) {
     ExpectVec(stick->Direction(), {0, 1});
 }
 
+// A wall hides the stick for a moment; when it shows again a key still held drives again
+// (a keyboard has no finger to lift), whether the stick was switched off or only made clear.
+TEST_F(Stick, AKeyHeldWhileTheStickWasHiddenDrivesOnceItShowsAgain) {
+    for (bool switchedOff : {true, false}) {
+        SCOPED_TRACE(switchedOff ? "stick object switched off" : "stick images cleared");
+        Make(Kind::Dynamic);
+        Input::InjectKey(Key::D, true);
+        Frame();
+        ExpectVec(stick->Direction(), {1, 0});
+        stick->OnPointerUp();
+        if (switchedOff) stick->gameObject()->SetActive(false);
+        else stick->ShowImage(false);
+        Frames(3);
+        EXPECT_EQ(stick->Direction(), Vec2(0, 0)) << "stopped at the wall";
+        if (switchedOff) stick->gameObject()->SetActive(true);
+        else stick->ShowImage(true);
+        Frame();
+        ExpectVec(stick->Direction(), {1, 0});
+        Input::InjectKey(Key::D, false);
+        Frame();
+        EXPECT_EQ(stick->Direction(), Vec2(0, 0));
+        scene.DestroyImmediate(canvas);
+    }
+}
+
 TEST_F(Stick, AFingerTakesOverFromTheKeys) {
     Make(Kind::Dynamic);
     Input::InjectKey(Key::A, true);

@@ -1,5 +1,10 @@
 #include "UiTestKit.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/scene/Log.h"
+
+#include <cstdlib>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -68,6 +73,42 @@ TEST_F(ButtonTaps, NoClickWhenReleasedElsewhereOrLocked) {
     EXPECT_EQ(image->tint, button->normalColor);
     Tap({150, 150});
     EXPECT_EQ(clicks, 1);
+}
+
+// Every button clicks when tapped, without its template naming a sound; a template may
+// name another sound or none, and a locked button or a click from code stays quiet.
+TEST_F(ButtonTaps, ATapPlaysTheClickSound) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string oldDriver = driver ? driver : "";
+    engine::Log::SetQuiet(true);
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);  // the mixer runs, nothing is heard
+    engine::Audio::Init(false);
+    engine::Log::SetQuiet(false);
+    ASSERT_NE(engine::Audio::mixer(), nullptr);
+    EXPECT_EQ(button->clickSound, "Sounds/button");
+    struct Case {
+        const char* what;
+        std::string sound;
+        bool interactable, fromCode;
+        int voices;
+    };
+    for (const Case& c : {Case{"default click", "Sounds/button", true, false, 1}, Case{"another sound", "Sounds/coin", true, false, 1},
+                          Case{"a silent button", "", true, false, 0}, Case{"locked", "Sounds/button", false, false, 0},
+                          Case{"clicked from code", "Sounds/button", true, true, 0}}) {
+        SCOPED_TRACE(c.what);
+        engine::Audio::mixer()->StopAll();
+        float scratch[64];
+        engine::Audio::mixer()->Mix(scratch, 32);  // no device: the test plays the device's part
+        ASSERT_EQ(engine::Audio::mixer()->liveVoices(), 0);
+        button->clickSound = c.sound;
+        button->SetInteractable(c.interactable);
+        if (c.fromCode) button->Click();
+        else Tap({150, 150});
+        EXPECT_EQ(engine::Audio::mixer()->liveVoices(), c.voices);
+    }
+    engine::Audio::Shutdown();
+    if (driver) setenv("SDL_AUDIODRIVER", oldDriver.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(ButtonTaps, HandlersMayRemoveThemselvesOrDestroyTheButton) {
