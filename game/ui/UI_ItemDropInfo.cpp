@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CommonFunc.h"
 #include "game/ui/UIManager.h"
@@ -23,6 +24,15 @@ std::string Grouped(int n) {
     return n < 0 ? "-" + digits : digits;
 }
 }  // namespace
+
+// The local position, given through the rectangle so the layout keeps it even before the
+// label's first layout.
+void UI_ItemDropInfo::PlaceLocal(engine::Vec2 local) {
+    if (auto* rt = GetComponent<engine::ui::RectTransform>())
+        rt->SetAnchoredPosition(local - rt->AnchorReference());
+    else
+        transform()->SetLocalPosition(engine::Vec3(local, 0));
+}
 
 void UI_ItemDropInfo::Reflect(engine::Fields<UI_ItemDropInfo>& f) {
     f("text_Time", &UI_ItemDropInfo::text_Time)("text_Count", &UI_ItemDropInfo::text_Count);
@@ -55,6 +65,7 @@ void UI_ItemDropInfo::SetCount(int count) {
 }
 
 void UI_ItemDropInfo::LateUpdate() {
+
     if (!isInit) return;
     engine::Transform* t = target.Get();
     if (!t || !t->gameObject()->activeInHierarchy()) {
@@ -65,7 +76,7 @@ void UI_ItemDropInfo::LateUpdate() {
     }
     UIManager* root = UIManager::IsInstance() ? UIManager::instance() : nullptr;
     engine::Vec2 p = CommonFunc::WorldToUISpace(engine::Camera::main(), root ? root->Canvas() : nullptr, t->position());
-    transform()->SetLocalPosition(engine::Vec3(p.x, p.y - kDropOffset, 0));
+    PlaceLocal(engine::Vec2(p.x, p.y - kDropOffset));
 }
 
 }  // namespace game
