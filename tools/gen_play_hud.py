@@ -2,8 +2,10 @@
 """Writes the in-play HUD templates (assets/Resources/Prefab/UI/Play/*.json).
 
   UIPlay          the play screen: the joystick over the lower half, the move and dodge
-                  hints, the map button, the battle message, and the parents of the
-                  world-anchored widgets and of the floating numbers
+                  hints, the map, shop and tank buttons (each face of the shop and tank
+                  buttons: unlocked, locked, tutorial), the tank quest badge, the debug
+                  panel (with the camera's zoom steps), the battle message, and the
+                  parents of the world-anchored widgets and of the floating numbers
   UIPlayerInfo    level badge and health bar that float over the player's tank
   UIDamageInfo    a floating damage number (red for hits on the player, white on enemies)
   UIRecoveryInfo  a floating recovery number (green)
@@ -94,6 +96,121 @@ def player_info():
     }
 
 
+# ---------------------------------------------------------------------------------------
+# Buttons: a column at the right edge above the bottom menu tabs (the lowest 200 units),
+# where the right thumb rests, well below the currency bar and the quest panel (the top 370
+# units). The camera's zoom steps are developer switches on the debug panel.
+# ---------------------------------------------------------------------------------------
+BUTTON = 160  # side of a round HUD button
+BOTTOM_MENU = 200
+BUTTON_FIELDS = {
+    "btn_ShopUnLock": "Buttons/Shop/Btn_ShopUnLock", "btn_ShopUnLockTutorial": "Buttons/Shop/Btn_ShopUnLockTutorial",
+    "btn_ShopLock": "Buttons/Shop/Btn_ShopLock", "btn_TankUnLock": "Buttons/Tank/Btn_TankUnLock",
+    "btn_TankLock": "Buttons/Tank/Btn_TankLock", "btn_TankUnLockTutorial": "Buttons/Tank/Btn_TankUnLockTutorial",
+    "tankQuestNoti": "Buttons/Tank/TankQuestNoti", "itemDropInfoUI": "Prefab/UI/Play/UI_ItemDropInfo",
+    "debugUI": "DebugUI", "text_Debug_RvAds": "DebugUI/RvAds/Label", "text_Debug_InterAds": "DebugUI/InterAds/Label",
+    "buttons": [
+        {"button": "Buttons/Btn_Map", "onClick": "Map_OnClick"},
+        {"button": "Buttons/Shop/Btn_ShopUnLock", "onClick": "Shop_OnClick"},
+        {"button": "Buttons/Shop/Btn_ShopUnLockTutorial", "onClick": "Shop_OnClick"},
+        {"button": "Buttons/Tank/Btn_TankUnLock", "onClick": "Soldier_OnClick"},
+        {"button": "Buttons/Tank/Btn_TankUnLockTutorial", "onClick": "Soldier_OnClick"},
+        {"button": "DebugUI/RvAds", "onClick": "OnRvAdsOff_OnClick"},
+        {"button": "DebugUI/InterAds", "onClick": "OnInterAdsOff_OnClick"},
+        {"button": "DebugUI/QuestClear", "onClick": "OnQuestClear_OnClick"},
+        {"button": "DebugUI/AddBadge", "onClick": "OnAddBadge_OnClick"},
+        {"button": "DebugUI/AddKey", "onClick": "OnAddKey_OnClick"},
+        {"button": "DebugUI/UIOnOff", "onClick": "OnUIOnOff_OnClick"},
+        {"button": "DebugUI/ZoomIn", "onClick": "OnCameraZoomIn"},
+        {"button": "DebugUI/ZoomOut", "onClick": "OnCameraZoomOut"},
+        {"button": "DebugUI/DebugOff", "onClick": "OnDebugOff_OnClick"},
+    ],
+}
+
+
+def round_button(name, pos, sprite, icon, label, size=BUTTON, active=True, extra=None, under=None, tappable=True):
+    """A big round button: a coloured disc with a dark rim, its icon, and a bold caption under it;
+    `under` is drawn behind the disc, `extra` over it."""
+    comps = [image(OUTLINE, "Sprites/UI/Circle", raycast=tappable)]
+    if tappable:
+        comps.append({"type": "Button"})
+    children = (under or []) + [
+        rect("Disc", [0, 0], [size - 12, size - 12], components=[image("#ffffff", sprite)]),
+        rect("Icon", [0, 8], [size * 0.62, size * 0.62], components=[image("#ffffff", icon)]),
+        rect("Label", [0, -size * 0.5 + 6], [size + 60, 50], components=[text(label, 36, outline=5)]),
+    ] + (extra or [])
+    return rect(name, pos, [size, size], components=comps, children=children, active=active)
+
+
+CORNER = BUTTON * 0.5 - 22  # a badge's place at a button's top right
+
+
+def lock_badge():
+    return rect("Lock", [CORNER, CORNER], [70, 70], components=[image("#ffffff", "Sprites/Icons/Icon_Lock")])
+
+
+def tutorial_ring():
+    """The pulse around a button the tutorial wants pressed, and a hand-like arrow pointing at it."""
+    pulse = {"name": "Tutorial_Pulse", "wrapMode": "Loop", "length": 0.9, "curves": [
+        {"path": "Ring", "property": "scale", "keys": [[0, 1.0], [0.45, 1.18], [0.9, 1.0]]},
+        {"path": "Point", "property": "position", "keys": [[0, -150, 0, 0], [0.45, -125, 0, 0], [0.9, -150, 0, 0]]}]}
+    return [
+        rect("Ring", [0, 0], [BUTTON + 40, BUTTON + 40], components=[image("#ffe14dc0", "Sprites/UI/Joystick_Hint")]),
+        rect("Point", [-150, 0], [110, 110], components=[image("#ffffff", "Sprites/Icons/Icon_Arrow")]),
+    ], {"type": "Animation", "clips": [pulse], "clip": "Tutorial_Pulse", "playAutomatically": True}
+
+
+def faces(group, pos, prefix, sprite, icon, label, badge=None):
+    """The three faces of the shop or the tank button, of which the HUD shows one."""
+    ring, pulse = tutorial_ring()
+    unlocked = round_button(f"Btn_{prefix}UnLock", [0, 0], sprite, icon, label)
+    locked = round_button(f"Btn_{prefix}Lock", [0, 0], "Sprites/UI/Button_Grey", icon, label, active=False,
+                          extra=[lock_badge()], tappable=False)
+    tutorial = round_button(f"Btn_{prefix}UnLockTutorial", [0, 0], sprite, icon, label, active=False, under=ring)
+    tutorial["components"].append(pulse)
+    children = [unlocked, locked, tutorial] + ([badge] if badge else [])
+    return rect(group, pos, [BUTTON, BUTTON], children=children)
+
+
+def quest_badge():
+    return rect("TankQuestNoti", [CORNER, CORNER], [64, 64], active=False, components=[
+        image(OUTLINE, "Sprites/UI/Circle")], children=[
+        rect("Dot", [0, 0], [54, 54], components=[image("#ff3b30", "Sprites/UI/Circle")]),
+        rect("Mark", [0, 0], [54, 54], components=[text("!", 44, outline=3)])])
+
+
+def buttons():
+    step = BUTTON + 70  # a caption's height between two buttons
+    x = -40 - BUTTON / 2
+    y0 = BOTTOM_MENU + 60 + BUTTON / 2
+    column = [
+        faces("Tank", [x, y0], "Tank", "Sprites/UI/Button_Green", "Sprites/Icons/Icon_Soldier_Gunner", "TANK",
+              badge=quest_badge()),
+        faces("Shop", [x, y0 + step], "Shop", "Sprites/UI/Button_Orange", "Sprites/Icons/Icon_Box_Normal", "SHOP"),
+        round_button("Btn_Map", [x, y0 + 2 * step], "Sprites/UI/Button_Blue", "Sprites/Icons/Icon_Build_Radar", "MAP"),
+    ]
+    for node in column:
+        node["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
+    return rect("Buttons", [0, 0], [0, 0], anchor=STRETCH, children=column)
+
+
+def debug_panel():
+    """Developer switches, shown while the debug mode is on."""
+    rows = [("RvAds", "RV Ads True"), ("InterAds", "Inter Ads True"), ("QuestClear", "Quest Clear"),
+            ("AddBadge", "Badge +1"), ("AddKey", "Key +1"), ("UIOnOff", "UI On/Off"), ("ZoomIn", "Zoom In"),
+            ("ZoomOut", "Zoom Out"), ("DebugOff", "Debug Off")]
+    h, gap = 110, 14
+    top = (len(rows) * (h + gap) - gap) / 2
+    children = [rect(name, [0, top - h / 2 - i * (h + gap)], [400, h], components=[
+        image("#ffffff", "Sprites/UI/Button_Grey" if name != "DebugOff" else "Sprites/UI/Button_Orange", sliced=True,
+              raycast=True), {"type": "Button"}],
+        children=[rect("Label", [0, 0], [380, h], components=[text(label, 40, outline=4)])])
+        for i, (name, label) in enumerate(rows)]
+    height = len(rows) * (h + gap) + 40
+    return rect("DebugUI", [40 + 220, -420 - height / 2], [440, height], anchor=[[0, 1], [0, 1]], active=False,
+                components=[image("#14161cd0", "Sprites/UI/Panel", sliced=True)], children=children)
+
+
 def play_screen():
     joystick = rect("Joystick", [0, 0], [0, 0], anchor=[[0, 0], [1, 0.55]], active=False, components=[
         image("#ffffff00", raycast=True),
@@ -116,9 +233,6 @@ def play_screen():
         {"type": "Animation", "clips": [avoid_clip], "clip": "MoveAvoid_Show", "playAutomatically": True},
     ], children=[rect("Label", [0, 0], [740, 100], components=[text("Keep moving to dodge shells!", 46,
                                                                      color="#ff8a4a")])])
-    map_button = rect("Btn_Map", [-40, 360], [150, 150], anchor=[[1, 0], [1, 0]], pivot=[1, 0], components=[
-        image("#ffffff", "Sprites/UI/Button_Blue", sliced=True, raycast=True)], children=[
-        rect("Label", [0, 0], [150, 60], components=[text("MAP", 40)])])
     return {
         "_comment": "The in-play HUD, written by tools/gen_play_hud.py. Widgets that float over the world are made "
                     "under InfoBase (bars, labels) and DamageInfoBase (floating numbers).",
@@ -129,7 +243,7 @@ def play_screen():
              "infoBase": "InfoBase", "enemyInfoUI": "Prefab/Enemy/UIEnemyInfo", "playerInfoUI": "PlayerInfoUI",
              "damageInfoBase": "DamageInfoBase", "damageInfoUI": "Prefab/UI/Play/UIDamageInfo",
              "recoveryInfoUI": "Prefab/UI/Play/UIRecoveryInfo", "moveUI": "MoveUI", "moveAvoidUI": "MoveAvoidUI",
-             "btn_Map": "Btn_Map"},
+             "btn_Map": "Buttons/Btn_Map", **BUTTON_FIELDS},
         ],
         "children": [
             rect("InfoBase", [0, 0], [0, 0], anchor=STRETCH),
@@ -141,7 +255,8 @@ def play_screen():
             rect("TutorialUI", [0, 0], [0, 0], anchor=STRETCH, active=False, components=[image("#00000080")]),
             rect("BattleMsg", [0, -420], [900, 90], anchor=[[0.5, 1], [0.5, 1]], components=[text("", 54,
                                                                                                 color="#ffe14d")]),
-            map_button,
+            buttons(),
+            debug_panel(),
         ],
     }
 

@@ -27,6 +27,7 @@
 #include "game/stage/StageManager.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPlayerInfo.h"
+#include "game/ui/UI_TankAbilityInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -355,7 +356,11 @@ void Player::ResetAllAbilityInfo() {
             RefreshHealthFromAbility();
         }
     }
-    OnOffBuffEffect(false);
+    // The ability list drops its icons and switches the buff off; without the list, only the buff.
+    if (UI_TankAbilityInfo* list = UI_TankAbilityInfo::GetInst())
+        list->ResetAbility();
+    else
+        OnOffBuffEffect(false);
 }
 
 void Player::OnOffBuffEffect(bool on) { SetShown(buffEffect, on); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/UIMessageProcess.h"
 #include "game/data/QuestData.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/play/JoystickRules.h"
@@ -19,6 +20,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPlayerInfo.h"
 #include "game/ui/UIRecoveryInfo.h"
+#include "game/ui/UI_TankAbilityInfo.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -41,6 +43,12 @@ void UIPlay::Reflect(engine::Fields<UIPlay>& f) {
         "damageInfoBase", &UIPlay::damageInfoBase)("damageInfoUI", &UIPlay::damageInfoUI)(
         "recoveryInfoUI", &UIPlay::recoveryInfoUI)("moveUI", &UIPlay::moveUI)("moveAvoidUI", &UIPlay::moveAvoidUI)(
         "btn_Map", &UIPlay::btn_Map);
+    f("itemDropInfoUI", &UIPlay::itemDropInfoUI)("btn_ShopUnLock", &UIPlay::btn_ShopUnLock)(
+        "btn_ShopUnLockTutorial", &UIPlay::btn_ShopUnLockTutorial)("btn_ShopLock", &UIPlay::btn_ShopLock)(
+        "btn_TankUnLock", &UIPlay::btn_TankUnLock)("btn_TankLock", &UIPlay::btn_TankLock)(
+        "btn_TankUnLockTutorial", &UIPlay::btn_TankUnLockTutorial)("tankQuestNoti", &UIPlay::tankQuestNoti)(
+        "inPlayRv", &UIPlay::inPlayRv)("debugUI", &UIPlay::debugUI)("text_Debug_RvAds", &UIPlay::text_Debug_RvAds)(
+        "text_Debug_InterAds", &UIPlay::text_Debug_InterAds)("buttons", &UIPlay::buttons);
 }
 
 UIPlay* UIPlay::instance() {
@@ -52,6 +60,9 @@ UIPlay* UIPlay::instance() {
 
 void UIPlay::Awake() {
     if (engine::ui::Joystick* j = m_joystick.Get()) ApplyJoystickRules(*j);
+    SetActive(debugUI, false);
+    UIMessageProcess::instance()->AddListener(UIMessageProcess::OnMessage(this, &UIPlay::OnMessage));
+    WireButtons();
 }
 
 void UIPlay::InitUI() {
@@ -66,7 +77,14 @@ void UIPlay::InitUI() {
     enemyInfoUIList.clear();
     damageInfoUIList.clear();
     recoveryInfoUIList.clear();
+    itemDropInfoUIList.clear();
     if (UIPlayerInfo* p = playerInfoUI.Get()) p->gameObject()->SetActive(false);
+    // The offer and the button faces, which the stage-clear case below needs as well.
+    OffnPlayRv();
+    SetShopAndTankFaces();
+    SetActive(btn_ShopUnLockTutorial, false);
+    SetActive(btn_TankUnLockTutorial, false);
+    SetActive(tankQuestNoti, false);
 
     StageManager* sm = StageManager::instance();
     if (sm && sm->stageClear) {
@@ -90,6 +108,8 @@ void UIPlay::InitUI() {
 
 void UIPlay::StartPlay() {
     if (engine::ui::Joystick* j = m_joystick.Get()) j->gameObject()->SetActive(true);
+    // The quest panel opens here too once it exists.
+    UI_TankAbilityInfo::SetActive(true);
 }
 
 void UIPlay::AddEnemyInfoUI(UIEnemyInfo* ui) {
@@ -216,14 +236,5 @@ engine::Routine UIPlay::MoveAvoidUIOff(float waitTime) {
 void UIPlay::SetBattleMsg(const std::string& msg) {
     if (engine::ui::Text* t = battleMsg.Get()) t->SetText(msg);
 }
-
-// ---------------------------------------------------------------- drop labels, indicators
-
-void UIPlay::AddItemDropInfoUI(UI_ItemDropInfo*) {}
-void UIPlay::RemoveItemDropInfoUI(UI_ItemDropInfo*) {}
-void UIPlay::AddTargetIndicator(TargetIndicatorInCavas*) {}
-void UIPlay::ResetTargetIndicator(bool) {}
-void UIPlay::OffTargetIndicator(bool) {}
-void UIPlay::SetOnOffTargetIndicator() {}
 
 }  // namespace game

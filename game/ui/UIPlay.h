@@ -1,12 +1,13 @@
 #pragma once
 // The screen shown while a stage is played: joystick, hints, the parents of world-anchored
-// widgets, and the pooled damage and recovery numbers. (The buttons, tutorials, target
-// indicators, in-play offer and debug panel come with the rest of the HUD.)
+// widgets, the pooled damage and recovery numbers, the map, shop and tank buttons with their
+// tutorial faces, the list of off-screen target indicators, and the debug panel.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 
+#include <string>
 #include <vector>
 
 namespace engine::ui {
@@ -22,6 +23,14 @@ class UIRecoveryInfo;
 class UIEnemyInfo;
 class UI_ItemDropInfo;
 class TargetIndicatorInCavas;
+struct UIMessage;
+
+// A button of the HUD's template and the name of the handler a tap on it runs.
+struct UIPlayButton {
+    engine::Ref<engine::GameObject> button;
+    std::string onClick;
+    static void Reflect(engine::Fields<UIPlayButton>& f);
+};
 
 class UIPlay : public engine::Component {
 public:
@@ -48,6 +57,15 @@ public:
     std::vector<engine::Ref<TargetIndicatorInCavas>> targetIndicatorList;  // newest first
     bool isMoveUI = false;
 
+    // --- buttons, tutorial faces, debug panel ---
+    engine::Ref<engine::GameObject> btn_ShopUnLock, btn_ShopUnLockTutorial, btn_ShopLock;
+    engine::Ref<engine::GameObject> btn_TankUnLock, btn_TankLock, btn_TankUnLockTutorial;
+    engine::Ref<engine::GameObject> tankQuestNoti;
+    engine::Ref<engine::GameObject> inPlayRv;  // the in-play video offer's object
+    engine::Ref<engine::GameObject> debugUI;
+    engine::Ref<engine::ui::Text> text_Debug_RvAds, text_Debug_InterAds;
+    std::vector<UIPlayButton> buttons;  // wired when the HUD is created
+
     static void Reflect(engine::Fields<UIPlay>& f);
 
     // The play screen of the UI root (or the first one in the scene when the root has none).
@@ -62,6 +80,21 @@ public:
     void InitUI();
     void StartPlay();
 
+    // --- buttons ---
+    void Map_OnClick();
+    void Shop_OnClick();
+    void Soldier_OnClick();
+    void OnCameraZoomIn();
+    void OnCameraZoomOut();
+    // Runs the handler a button names; false for a name the HUD does not know.
+    bool RunButtonHandler(const std::string& name);
+
+    // --- tutorials ---
+    void OnTutorial();
+    void ShowTutorial(bool show, const engine::Vec3& pos);
+    void OnOffQuestUI(bool isActive);
+    void OffnPlayRv();
+
     void AddEnemyInfoUI(UIEnemyInfo* ui);
     void RemoveEnemyInfoUI(UIEnemyInfo* ui);
     void AddItemDropInfoUI(UI_ItemDropInfo* ui);
@@ -72,6 +105,10 @@ public:
     void ResetTargetIndicator(bool isEnemyCheckTime);
     void OffTargetIndicator(bool off);
     void SetOnOffTargetIndicator();
+    void ShowRadarUI(bool isShow);
+    // The rule OffIndicator applies: no covering screen open, and a building screen only
+    // while its building is not built yet.
+    static bool IndicatorsAllowed();
 
     void ShowDamageUI(bool isPlayer, int damage, int dir, const engine::Vec3& screenPos);
     void ShowRecoveryUI(bool isPlayer, float recovery, int dir, const engine::Vec3& screenPos);
@@ -80,10 +117,27 @@ public:
     void MoveAvoidUI(bool isActive);
 
     void SetBattleMsg(const std::string& msg);
+    void SetStageEnemys(int) {}
+    void RemoveEnemy(int) {}
+
+    // --- debug panel ---
+    void OnRvAdsOff_OnClick();
+    void OnInterAdsOff_OnClick();
+    void OnQuestClear_OnClick();
+    void OnAddBadge_OnClick();
+    void OnAddKey_OnClick();
+    void OnUIOnOff_OnClick();
+    void OnDebugOff_OnClick();
+    void OnMessage(UIMessage message);
 
     void OnEnable() override;
 
 private:
+    void SetShopAndTankFaces();
+    void WireButtons();
+    void WriteDebugLabels();
+    engine::Routine OffIndicator();
+
     void PlaceAtScreenPoint(engine::Transform* t, const engine::Vec3& screenPos) const;
     engine::Routine MoveAvoidUIOff(float waitTime);
     // The dodge hint's off-timer. A hint shown while the HUD is hidden (its routines stop

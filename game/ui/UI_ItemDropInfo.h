@@ -28,6 +28,9 @@ public:
     void SetTime(int time);
     void SetCount(int count);
     void LateUpdate() override;
+
+private:
+    void PlaceLocal(engine::Vec2 local);
 };
 
 }  // namespace game
