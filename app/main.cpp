@@ -59,6 +59,11 @@ int main(int argc, char** argv) {
     auto* toolPrefs = tool->add_subcommand("prefs", "The preference store");
     auto* toolPrefsDump = toolPrefs->add_subcommand("dump", "Print every stored key with its decoded record");
     toolPrefsDump->add_option("--data-dir", dataDir, "Data folder to read");
+    auto* toolPrefsSet = toolPrefs->add_subcommand("set", "Store one record (GameData encrypted); refuses a value that is not that record");
+    std::string prefsKey, prefsValue;
+    toolPrefsSet->add_option("KEY", prefsKey, "Record key, e.g. GameData or DropItemData_1")->required();
+    toolPrefsSet->add_option("VALUE", prefsValue, "The record as JSON text")->required();
+    toolPrefsSet->add_option("--data-dir", dataDir, "Data folder to write");
     tool->require_subcommand(1);
     toolPrefs->require_subcommand(1);
 
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
 
     if (*toolTable) return app::RunToolTable(tableName);
     if (*toolPrefsDump) return app::RunToolPrefsDump(dataDir);
+    if (*toolPrefsSet) return app::RunToolPrefsSet(prefsKey, prefsValue, dataDir);
     if (checkContent) return app::RunContentCheck();
 
     app::GameApp game(o);
