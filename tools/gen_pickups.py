@@ -37,7 +37,9 @@ def bob_clip(name, height, period=1.6, spin=True):
 
 
 def glow(color, size):
-    return part("Glow", "cylinder", [0, 0.03, 0], [size, 0.02, size], color, emissive=1.0, shadows=False)
+    # The clip scales the pivot; the flat disc keeps its own shape under it.
+    return empty("Glow", [0, 0, 0], children=[
+        part("Disc", "cylinder", [0, 0.03, 0], [size, 0.02, size], color, emissive=1.0, shadows=False)])
 
 
 def drop(name, item_type, model, glow_color, comment):
@@ -109,8 +111,8 @@ def effect(name, color, size):
             "curves": [{"path": "Ring", "property": "scale", "keys": [[0, 1], [0.6, 1.25], [1.2, 1]]}]}
     return empty(name, [0, 0, 0], active=False,
                  components=[{"type": "Animation", "clip": clip["name"], "playAutomatically": True, "clips": [clip]}],
-                 children=[part("Ring", "cylinder", [0, 0.03, 0], [size, 0.02, size], color, emissive=1.0,
-                                shadows=False)])
+                 children=[empty("Ring", [0, 0, 0], children=[
+                     part("Disc", "cylinder", [0, 0.03, 0], [size, 0.02, size], color, emissive=1.0, shadows=False)])])
 
 
 def drop_box():
