@@ -62,11 +62,15 @@ engine::Vec2 Autopilot::Steer(game::Player& player) {
         target = PickTarget(pos);
         target_.Reset(target);
     }
-    if (!target) return {0, 0};
-    engine::Vec3 goal = target->transform()->position();
+    // Nothing in the turret's range: collect what lies near before driving on.
+    std::optional<engine::Vec3> pickup = player.HasNoNearTarget() ? pickups_.Goal(pos) : std::nullopt;
+    if (pickup && (!pickupGoal_ || glm::length(*pickup - *pickupGoal_) > 0.5f)) replanTimer_ = 0;
+    pickupGoal_ = pickup;
+    if (!target && !pickup) return {0, 0};
+    engine::Vec3 goal = pickup ? *pickup : target->transform()->position();
     engine::Vec3 flat = goal - pos;
     flat.y = 0;
-    if (glm::length(flat) < engageDistance) {
+    if (!pickup && glm::length(flat) < engageDistance) {
         path_.clear();
         return {0, 0};  // in range: hold still and let the turret fire
     }
@@ -116,6 +120,7 @@ void Autopilot::Update() {
     s_.seconds += engine::Time::deltaTime();
     if (game::Stage* live = CurrentStage()) stage_.Reset(live);
     Observe();
+    if (game::Stage* s = LiveStage()) pickups_.Observe(*scene(), *s, engine::Time::deltaTime());
     engine::Vec2 stick{0, 0};
     game::Stage* stage = LiveStage();
     if (game::Player* p = stage ? stage->GetPlayer() : nullptr; p && p->gameObject()->activeInHierarchy()) stick = Steer(*p);
@@ -162,6 +167,7 @@ Autopilot::Summary Autopilot::summary() const {
     Summary s = s_;
     double wall = wallStart_ < 0 ? 0 : engine::Time::realtimeSinceStartup() - wallStart_;
     s.fps = wall > 0 ? static_cast<double>(s.frames) / wall : 0;
+    s.pickups = pickups_.tally();
     return s;
 }
 
@@ -178,6 +184,11 @@ std::string Autopilot::SummaryJson() const {
     j["damageDealt"] = std::round(s.damageDealt * 10) / 10;
     j["damageTaken"] = std::round(s.damageTaken * 10) / 10;
     j["deaths"] = s.deaths;
+    j["goldCollected"] = s.pickups.gold;
+    j["oilCollected"] = s.pickups.oil;
+    j["gemsCollected"] = s.pickups.gems;
+    j["boxesOpened"] = s.pickups.boxesOpened;
+    j["cargoFull"] = s.pickups.cargoFull;
     j["fps"] = std::round(s.fps);
     j["worldHash"] = WorldHash();
     return j.dump();

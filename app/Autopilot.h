@@ -2,11 +2,14 @@
 // Drives the player's tank for tests and demonstrations. It pushes the same stick a player
 // uses (the gamepad stick input that the on-screen joystick reads), heads for the nearest
 // live enemy of an open area along the navigation mesh, holds position inside firing range
-// and lets the turret do the rest. At quit it prints one JSON line with what happened.
+// and lets the turret do the rest; with no enemy in range it drives over the drops and boxes
+// near it. At quit it prints one JSON line with what happened.
 #include "engine/scene/Component.h"
+#include "app/AutopilotPickups.h"
 #include "engine/scene/MathTypes.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +39,7 @@ public:
         int deaths = 0;
         double fps = 0;
         uint64_t frames = 0;
+        AutopilotPickups::Tally pickups;
     };
     Summary summary() const;
     std::string SummaryJson() const;
@@ -55,6 +59,8 @@ private:
     std::vector<engine::Vec3> path_;
     float replanTimer_ = 0;
     engine::Ref<game::Enemy> target_;
+    AutopilotPickups pickups_;
+    std::optional<engine::Vec3> pickupGoal_;
     engine::Vec3 lastPos_{0};
     float stuckTimer_ = 0;
     float unstickTimer_ = 0;

@@ -14,4 +14,12 @@ namespace app {
 int RunToolPrefsDump(const std::string& dataDir);
 int RunToolPrefsDump(const std::string& dataDir, std::ostream& out, std::ostream& err);
 
+// `tankyard tool prefs set KEY VALUE [--data-dir DIR]`: stores one record under KEY, the
+// way the game writes it ("GameData" encrypted with the folder's save key, the others as
+// JSON). VALUE must read as the record KEY holds (a per-stage key ends in "_<stage>");
+// otherwise nothing is written, one error line says why, and the result is 1.
+int RunToolPrefsSet(const std::string& key, const std::string& value, const std::string& dataDir);
+int RunToolPrefsSet(const std::string& key, const std::string& value, const std::string& dataDir, std::ostream& out,
+                    std::ostream& err);
+
 }  // namespace app

@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
     auto* toolPrefs = tool->add_subcommand("prefs", "The preference store");
     auto* toolPrefsDump = toolPrefs->add_subcommand("dump", "Print every stored key with its decoded record");
     auto* dumpDirOpt = toolPrefsDump->add_option("--data-dir", dataDir, "Data folder to read");
+    auto* toolPrefsSet = toolPrefs->add_subcommand("set", "Store one record (GameData encrypted); refuses a value that is not that record");
+    std::string prefsKey, prefsValue;
+    toolPrefsSet->add_option("KEY", prefsKey, "Record key, e.g. GameData or DropItemData_1")->required();
+    toolPrefsSet->add_option("VALUE", prefsValue, "The record as JSON text")->required();
+    auto* setDirOpt = toolPrefsSet->add_option("--data-dir", dataDir, "Data folder to write");
     tool->require_subcommand(1);
     toolPrefs->require_subcommand(1);
 
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
         o.windowWidth = v->width;
         o.windowHeight = v->height;
     }
-    if ((*dataDirOpt || *dumpDirOpt) && !app::CheckFolderName("--data-dir", dataDir, &error)) return refuse();
+    if ((*dataDirOpt || *dumpDirOpt || *setDirOpt) && !app::CheckFolderName("--data-dir", dataDir, &error)) return refuse();
     if (*assetsOpt && !app::CheckFolderName("--assets", assetsDir, &error)) return refuse();
     o.dataDir = dataDir;
     o.assetsDir = assetsDir;
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
 
     if (*toolTable) return app::RunToolTable(tableName);
     if (*toolPrefsDump) return app::RunToolPrefsDump(dataDir);
+    if (*toolPrefsSet) return app::RunToolPrefsSet(prefsKey, prefsValue, dataDir);
     if (checkContent) return app::RunContentCheck();
 
     app::GameApp game(o);

@@ -5,12 +5,16 @@ A stage is laid out along +Z from the start point at the origin: four areas, eac
 by the radar, separated by striped walls. Scenery on layer 14 breaks the line of fire and
 is an obstacle for the navigation mesh. Run it again after changing the layout below.
 """
+import csv
 import json
 import random
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab" / "Stage"
+ENEMY_TABLE = Path(__file__).resolve().parent.parent / "assets" / "StreamingAssets" / "Table" / "Table_TankEnemy.csv"
+ITEM_TYPES = {"0": "None", "1": "Gold", "2": "Oil", "3": "Gem", "4": "Badge", "5": "Soldier", "6": "SupplyBox",
+              "7": "DropItemBox", "8": "Key"}
 
 SCENERY_LAYER = 14
 HALF_WIDTH = 24.0
@@ -85,13 +89,38 @@ def wall(name, z, group_no):
     for k in range(n):
         stripes.append(mesh(f"Stripe_{k}", "box", [-HALF_WIDTH + w * (k + 0.5), 0, 0], [w, 1.02, 1.06],
                             "#f2c230" if k % 2 == 0 else "#2b2b2b"))
-    return {"name": name, "position": [0, 1.0, z], "scale": [1, 2, 0.8],
+    return {"name": name, "tag": "Wall", "position": [0, 1.0, z], "scale": [1, 2, 0.8],
             "components": [{"type": "BoxCollider", "size": [2 * HALF_WIDTH, 1, 1]}, {"type": "StageWall"},
                            {"type": "NavMeshSource", "area": "Obstacle"}],
             "children": stripes}
 
 
-def enemy_marker(name, pos, kind, level, yaw=180.0):
+def table_drops(stage_no, kind, level):
+    """The drop list and hold time of an enemy row (the game reads tanks' rows itself; the
+    other kinds keep what their marker carries, so the marker carries the row's)."""
+    with open(ENEMY_TABLE, encoding="utf-8-sig") as f:
+        for row in csv.DictReader(f):
+            if row["StageNo"] == str(stage_no) and row["EnemyType"] == kind and row["Level"] == str(level):
+                drops = []
+                for slot in ("A", "B"):
+                    item = ITEM_TYPES.get(row[f"DropItem_{slot}"], row[f"DropItem_{slot}"])
+                    if item != "None":
+                        drops.append({"ItemType": item, "DropAmount": int(row[f"DropAmount_{slot}"])})
+                return drops, int(row["DropItemHoldTime"])
+    return [{"ItemType": "Gold", "DropAmount": 10 * level}, {"ItemType": "Oil", "DropAmount": 2 * level}], 60
+
+
+def supply_marker(name, pos, box_id, respawn, contents):
+    """A supply box's spawn point: the box falls onto it; respawn 0 makes a one-shot box."""
+    return {"name": name, "position": pos,
+            "components": [
+                {"type": "MeshRenderer", "mesh": "box", "color": "#ff00ff"},
+                {"type": "StageSupplyBox", "supplyBoxInfo": {
+                    "id": box_id, "respawnTime": respawn,
+                    "dropItemInfos": [{"ItemType": t, "DropAmount": n} for t, n in contents]}}]}
+
+
+def enemy_marker(name, pos, kind, level, yaw=180.0, stage_no=1):
     template = {"Tank": "Prefab/Enemy/EnemyTank", "FacilityTurret": "Prefab/Enemy/CannonTower",
                 "Robot": "Prefab/Enemy/EnemyRobot"}[kind]
     # Facility turrets and robots keep the stats of their marker; tanks take theirs from the table.
@@ -103,16 +132,16 @@ def enemy_marker(name, pos, kind, level, yaw=180.0):
         "Tank": {"maxHp": 60, "damage": 5, "speed": 3, "respawnTime": 15, "fireCount": 1, "fireSpeed": 2.0,
                  "hpRecovery": 3},
     }[kind]
-    drops = [{"ItemType": "Gold", "DropAmount": 10 * level}, {"ItemType": "Oil", "DropAmount": 2 * level}]
+    drops, hold = table_drops(stage_no, kind, level)
     return {"name": name, "position": pos, "rotation": [0, yaw, 0],
             "components": [
                 {"type": "MeshRenderer", "mesh": "cone", "color": "#ff00ff"},
                 {"type": "StageEnemy", "enemyInfo": {"id": 0, "enemyType": kind, "enemy": template, "level": level,
                                                       "abilityInfo": stats, "dropItemInfos": drops,
-                                                      "dropItemHoldTime": 60}}]}
+                                                      "dropItemHoldTime": hold}}]}
 
 
-def build_stage(stage_no, layout, seed):
+def build_stage(stage_no, layout, seed, supplies=()):
     rnd = random.Random(seed)
     length = AREAS * AREA_LENGTH
     far_z = START_Z + length
@@ -157,7 +186,10 @@ def build_stage(stage_no, layout, seed):
             scenery.append(maker(f"{g}_{k}", round(x, 2), round(zz, 2), rnd))
         children.append({"name": "Scenery", "children": scenery})
         for m, (kind, level, dx, dz) in enumerate(layout[g - 1]):
-            children.append(enemy_marker(f"Spawn_{kind}_{m}", [dx, 0, z0 + dz], kind, level))
+            children.append(enemy_marker(f"Spawn_{kind}_{m}", [dx, 0, z0 + dz], kind, level, stage_no=stage_no))
+        for group_no, box_id, dx, dz, respawn, contents in supplies:
+            if group_no == g:
+                children.append(supply_marker(f"Spawn_SupplyBox_{box_id}", [dx, 0, z0 + dz], box_id, respawn, contents))
         groups.append({"name": f"Group_{g}", "active": False,
                        "components": [{"type": "StageGroup", "groupNo": g, "groupWall": f"Groups/Group_{g}/Wall"}],
                        "children": children})
@@ -188,11 +220,21 @@ LAYOUTS = {
 }
 
 
+# (group, spawn point id, x, z within the area, respawn seconds (0: one-shot), contents)
+SUPPLIES = {
+    1: [
+        (1, 1, -4, 20, 0, [("Gold", 30), ("Oil", 5)]),
+        (1, 2, 5, 22, 90, [("Gold", 15), ("Oil", 5)]),
+    ],
+}
+
+
 def main():
     ROOT.mkdir(parents=True, exist_ok=True)
     for stage_no, layout in LAYOUTS.items():
         out = ROOT / f"Stage_{stage_no}.json"
-        out.write_text(json.dumps(build_stage(stage_no, layout, 1000 + stage_no), indent=1) + "\n")
+        stage = build_stage(stage_no, layout, 1000 + stage_no, SUPPLIES.get(stage_no, ()))
+        out.write_text(json.dumps(stage, indent=1) + "\n")
         print(f"wrote {out}")
 
 

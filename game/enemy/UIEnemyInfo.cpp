@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/ResourcesManager.h"
+#include "game/stage/EnemyDropScatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,13 +99,16 @@ void UIEnemyInfo::InfoOnOff(bool on) {
     Show(level, on);
 }
 
-void UIEnemyInfo::OnDie(bool /*isDropItem*/) {
+void UIEnemyInfo::OnDie(bool isDropItem) {
     Show(dropItem, false);
     ShowComponent(hp, false);
     ShowComponent(lvText, false);
     Show(level, false);
-    // With isDropItem and a drop list, the drop routine scatters the pickups here once
-    // pickups exist.
+    if (isDropItem && !dropItemInfos.empty()) {
+        engine::Transform* owner = enemyTr.Get();
+        StartCoroutine(EnemyDropScatter::Scatter(engine::Ref<engine::Transform>(owner), dropItemInfos, dropItemHoldTime,
+                                                 owner ? owner->gameObject()->name() : std::string("enemy")));
+    }
     SetRespawnTime(remainRespawnTime);
     RespawnTimeOnOff(true);
 }

@@ -2,13 +2,16 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
+#include "game/camera/CameraController.h"
 #include "game/data/TableDataManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBoss.h"
@@ -23,10 +26,13 @@
 #include "game/play/TankTargetArrow.h"
 #include "game/play/TankTurret.h"
 #include "game/save/UserDataManager.h"
+#include "game/stage/Item_Drop.h"
+#include "game/stage/PickupCommon.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPlayerInfo.h"
+#include "game/ui/UIPopup_Noti.h"
 #include "game/ui/UI_TankAbilityInfo.h"
 
 #include <algorithm>
@@ -321,9 +327,9 @@ void Player::SetBoxAbility(const DropItemBoxTableData* data) {
         engine::Log::Info("_data TankAbilityType None !!! : {}", data->Id);
         return;
     }
-    // The ability list of the play screen, which times the ability, is not part of the game
-    // yet: without it no ability would ever end, so none is started.
-    engine::Log::Info("tank ability list missing, ability not started : {}", data->Id);
+    OnOffBuffEffect(true);
+    // The play screen's ability list starts the ability now and ends it after its time.
+    if (UI_TankAbilityInfo* list = UI_TankAbilityInfo::Inst()) list->AddAbility(data);
 }
 
 void Player::AddItemAbilityInfo(TankAbilityType type, float value) {
@@ -364,6 +370,142 @@ void Player::ResetAllAbilityInfo() {
 }
 
 void Player::OnOffBuffEffect(bool on) { SetShown(buffEffect, on); }
+
+// ---------------------------------------------------------------- zones
+
+// Trigger callbacks of the tank's range and pickup sensors reach this component too: a zone
+// counts only where it reaches the tank's own body.
+bool Player::TouchesBody(const engine::Collider* other) const {
+    const auto* body = GetComponent<engine::CapsuleCollider>();
+    return !body || !other || body->bounds().Intersects(other->bounds());
+}
+
+void Player::RefreshTargetIndicators() {
+    if (UIPlay* hud = UIPlay::instance()) hud->SetOnOffTargetIndicator();
+}
+
+void Player::OnTriggerEnter(engine::Collider* other) {
+    if (!other || !TouchesBody(other)) return;
+    CameraController* cam = CameraController::instance();
+    if (other->CompareTag("Market")) {
+        // The market popup opens here once it exists.
+        RefreshTargetIndicators();
+        if (cam) cam->OnEnterBuild(true);
+    } else if (other->CompareTag("Factory")) {
+        if (cam) cam->OnEnterBuild(true);
+        if (auto* rb = GetComponent<engine::Rigidbody>()) rb->constraints = engine::FreezeAll;
+        // The factory popup opens here once it exists.
+        RefreshTargetIndicators();
+    } else if (other->CompareTag("Radar")) {
+        // The radar popup opens here once it exists.
+        RefreshTargetIndicators();
+    } else if (other->CompareTag("Repair")) {
+        recoveryStartWaitTime = 0.1f;
+        recoveryWaitTime = hpRecoveryTimeB;
+    } else if (other->CompareTag("RepairZone")) {
+        engine::Transform* parent = other->transform()->parent();
+        stageBuildRepair.Reset(parent ? parent->gameObject() : nullptr);
+        const UserDataManager* ud = UserDataManager::instance();
+        isEnterRepair = ud->IsBuildingData(engine::EnumName(BuildType::Repair));
+        // Unbuilt: the popup that offers to build the station opens here once it exists.
+        OnRepairZone();
+    }
+}
+
+void Player::OnTriggerExit(engine::Collider* other) {
+    if (!other) return;
+    CameraController* cam = CameraController::instance();
+    if (other->CompareTag("Market")) {
+        if (cam) cam->OnEnterBuild(false);
+        // The market popup closes here once it exists.
+        RefreshTargetIndicators();
+    } else if (other->CompareTag("Factory")) {
+        if (cam) cam->OnEnterBuild(false);
+        if (auto* rb = GetComponent<engine::Rigidbody>())
+            rb->constraints = engine::FreezePositionY | engine::FreezeRotation;
+        // The factory popup closes here once it exists.
+        RefreshTargetIndicators();
+    } else if (other->CompareTag("Radar")) {
+        // The radar popup closes here once it exists.
+        RefreshTargetIndicators();
+    } else if (other->CompareTag("Repair")) {
+        recoveryStartWaitTime = 2;
+        recoveryWaitTime = hpRecoveryTimeA;
+    } else if (other->CompareTag("RepairZone")) {
+        isEnterRepair = false;
+        // Built: the station's repair animation stops here; unbuilt: its build popup
+        // closes here, once buildings exist.
+        stageBuildRepair.Reset();
+        OnRepairZone();
+    }
+}
+
+void Player::OnRepairZone() {
+    if (UserDataManager::instance()->IsBuildingData(engine::EnumName(BuildType::Repair)) && stageBuildRepair) isEnterRepair = true;
+    if (isEnterRepair) {
+        recoveryStartWaitTime = 0.1f;
+        recoveryWaitTime = hpRecoveryTimeB;
+        // The station's repair animation plays here once buildings exist.
+    } else {
+        recoveryStartWaitTime = 2;
+        recoveryWaitTime = hpRecoveryTimeA;
+    }
+}
+
+// Stage walls keep out of areas the radar has not opened; bumping into one says so, but
+// not again within 3 seconds.
+void Player::OnCollisionEnter(const engine::Collision& collision) {
+    if (!collision.gameObject || !collision.gameObject->CompareTag("Wall")) return;
+    const bool open = UIPopup_Noti::GetActive();
+    if (!open && upgradeRadarShowTime > 3) {
+        UIPopup_Noti::SetActive(true, NotiType::UpgradeRadar);
+    } else if (open && upgradeRadarShowTime >= 3) {
+        upgradeRadarShowTime = 0;
+    }
+}
+
+void Player::OnCollisionExit(const engine::Collision& collision) {
+    if (!collision.gameObject || !collision.gameObject->CompareTag("Wall")) return;
+    if (upgradeRadarShowTime >= 3) upgradeRadarShowTime = 0;
+}
+
+// ---------------------------------------------------------------- pickups
+
+void Player::AddDropItem(Item_Drop* item) {
+    if (!item) return;
+    AppendOnce(dropItems, item);
+    if (!dropItems.empty() && !checkItemDropCo.IsRunning()) {
+        oilCount = UserDataManager::instance()->Oil();
+        checkItemDropCo = StartCoroutine(CheckItemDrop());
+    }
+}
+
+engine::Routine Player::CheckItemDrop() {
+    for (;;) {
+        co_await engine::WaitGameTime{0.15f};
+        Item_Drop* head = dropItems.empty() ? nullptr : dropItems.front().Get();
+        if (!head) break;
+        dropItems.erase(dropItems.begin());
+        const int amount = head->GetDropItemInfo().DropAmount;
+        if (head->GetDropItemInfo().ItemType == ItemType::Oil) {
+            const int capacity = CargoCapacity();
+            if (oilCount < capacity) {
+                const int n = std::min(amount, capacity - oilCount);
+                head->GetDropItem(n);
+                oilCount = std::min(oilCount + n, capacity);
+            } else {
+                PickupCommon::ShowCargoFull();
+            }
+        } else {
+            head->GetDropItem(amount);
+        }
+    }
+    // The list ran out, or its head vanished: collection ends; drops still touched are
+    // queued again when the sensor enters them again.
+    oilCount = 0;
+    dropItems.clear();
+    checkItemDropCo = {};
+}
 
 // ---------------------------------------------------------------- model, face, range
 

@@ -34,6 +34,7 @@ class Enemy;
 class EnemyVehicle;
 class EnemyPrison;
 class EnemyBoss;
+class Item_Drop;
 
 class Player : public engine::Component {
 public:
@@ -88,6 +89,16 @@ public:
     float recoveryWaitTime = 0;
     float upgradeRadarShowTime = 0;
 
+    // --- building zones ---
+    bool isEnterRepair = false;
+    // The repair station whose zone the tank is in (the zone's parent node).
+    engine::Ref<engine::GameObject> stageBuildRepair;
+
+    // --- pickups ---
+    std::vector<engine::Ref<Item_Drop>> dropItems;  // waiting, in the order they were touched
+    engine::RoutineHandle checkItemDropCo;  // the collection routine, while it runs
+    int oilCount = 0;              // oil assumed by the collection routine
+
     static void Reflect(engine::Fields<Player>& f);
 
     // --- properties ---
@@ -123,6 +134,15 @@ public:
     void RemoveItemAbilityInfo(TankAbilityType type, float value);
     void ResetAllAbilityInfo();
     void OnOffBuffEffect(bool on);
+
+    // --- zones and pickups ---
+    // Queues a drop the pickup sensor touched; one is collected every 0.15 s.
+    void AddDropItem(Item_Drop* item);
+    void OnRepairZone();
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerExit(engine::Collider* other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
 
     // --- model, face, range ---
     void PlayAni(TankAniType type);
@@ -166,6 +186,9 @@ private:
     void PlaceHpBar(UIPlayerInfo& bar);
     engine::Routine SetUpRoutine();
     engine::Routine FaceResetRoutine();
+    engine::Routine CheckItemDrop();
+    bool TouchesBody(const engine::Collider* other) const;
+    void RefreshTargetIndicators();
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/play/Player.h"
 #include "game/play/TankTurret.h"
 #include "game/save/UserDataManager.h"
+#include "game/stage/PickupRestore.h"
 #include "game/stage/StageGroup.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIPlay.h"
@@ -58,8 +59,9 @@ void Stage::Init() {
         g->gameObject()->SetActive(true);
         g->Init();
     }
-    // Buildings, the radar fog's shader control and the saved drops and drop boxes are
-    // restored here once those kinds exist.
+    // Buildings and the radar fog's shader control are set up here once those kinds exist.
+    PickupRestore::RestoreDrops(*this);
+    PickupRestore::RestoreDropBoxes(*this);
 
     TimeManager::instance()->SetStartPlayTime();
     if (engine::NavMeshGraph* g = navGraph.Get()) g->Scan();

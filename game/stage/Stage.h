@@ -16,6 +16,7 @@ class NavMeshGraph;
 namespace game {
 
 class Enemy;
+class Item_SupplyBox;
 class Player;
 class StageGroup;
 struct QuestData;
@@ -23,6 +24,7 @@ struct QuestData;
 class Stage : public engine::Component {
 public:
     std::vector<engine::Ref<Enemy>> enemyList;
+    std::vector<engine::Ref<Item_SupplyBox>> supplyBoxList;  // live boxes; a one-shot box leaves when taken
     std::vector<engine::Ref<StageGroup>> stageGroups;
     engine::Ref<Player> player;
     const QuestData* questCurrentData = nullptr;  // a row of the quest table (rows live for the run)
@@ -43,6 +45,7 @@ public:
 
     Player* GetPlayer() const { return player.Get(); }
     std::vector<engine::Ref<Enemy>>& EnemyList() { return enemyList; }
+    std::vector<engine::Ref<Item_SupplyBox>>& SupplyBoxList() { return supplyBoxList; }
     const std::map<SoldierAbilityType, float>& SoldierAbilityInfo() const { return soldierAbilityInfo; }
     bool IsMarketOpen() const { return _isMarketOpen; }
     bool IsFirstUpgrade() const { return isFirstUpgrade; }

@@ -91,5 +91,49 @@ TEST_F(SaveTest, PrefsDumpOfAClosedSaveLeavesTheFolderAsItWas) {
     EXPECT_EQ(std::filesystem::last_write_time(folder_->path() / "prefs.db"), modified);
 }
 
+TEST_F(SaveTest, PrefsSetStoresTheRecordAsTheGameWritesIt) {
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunToolPrefsSet("GameData", R"({"playStage":2,"gold":500,"oil":7})", folder_->path().string(), out, err), 0)
+        << err.str();
+    auto g = GameDataCipher::Decode(Store().GetString("GameData"), GameDataCipher::ReadKeySetting());
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->playStage, 2);
+    EXPECT_EQ(g->gold, 500);
+    EXPECT_EQ(g->oil, 7);
+
+    ASSERT_EQ(app::RunToolPrefsSet("DropItemData_2", R"({"DropItemDatas":[{"dataId":1,"time":90,"itemInfo":{"ItemType":1,"DropAmount":10}}]})",
+                                   folder_->path().string(), out, err),
+              0)
+        << err.str();
+    UserDataManager* m = Boot();
+    EXPECT_EQ(m->PlayStage(), 2);
+    ASSERT_EQ(m->dropItemData.DropItemDatas.size(), 1u);
+    EXPECT_EQ(m->dropItemData.DropItemDatas[0].itemInfo.DropAmount, 10);
+    EXPECT_EQ(m->Gold(), 500);
+}
+
+TEST_F(SaveTest, PrefsSetRefusesAValueThatIsNotThatRecordAndWritesNothing) {
+    struct Case {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"GameData", "{broken"},
+        {"GameData", "[1, 2]"},
+        {"GameData", R"({"playStage":0})"},  // the game would read it as damaged
+        {"DropItemData_1", R"({"DropItemDatas":[{"dataId":"one"}]})"},
+        {"TankData_1", R"({"exp":"lots"})"},
+        {"TankData_0", R"({"exp":1})"},  // stages count from 1
+        {"TankData", R"({"exp":1})"},
+        {"NoSuchRecord", "{}"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunToolPrefsSet(c.key, c.value, folder_->path().string(), out, err), 1) << c.key << " " << c.value;
+        const std::string e = err.str();
+        EXPECT_EQ(std::count(e.begin(), e.end(), '\n'), 1) << e;
+        EXPECT_FALSE(Store().HasKey(c.key)) << c.key;
+    }
+}
+
 }  // namespace
 }  // namespace savetest
