@@ -3,6 +3,7 @@
 // uses (the gamepad stick input that the on-screen joystick reads), heads for the nearest
 // live enemy of an open area along the navigation mesh, holds position inside firing range
 // and lets the turret do the rest. At quit it prints one JSON line with what happened.
+#include "app/PointerPress.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"
 
@@ -44,6 +45,9 @@ public:
     bool printed = false;
 
 private:
+    // While the lobby is up: holds its automatic start and taps its play button as soon as
+    // a tap can reach it (again, should a tap not have started play).
+    void PressPlay();
     void Observe();
     engine::Vec2 Steer(game::Player& player);
     game::Enemy* PickTarget(const engine::Vec3& from) const;
@@ -67,6 +71,7 @@ private:
     bool playerDead_ = false;
     Summary s_;
     double wallStart_ = -1;
+    PointerPress playPress_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Autopilot.h"
+#include "app/ScreenOpener.h"
 
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
@@ -60,6 +61,7 @@ bool GameApp::Boot() {
         engine::Log::Warn("the data folder {} cannot be created; progress is kept in memory only", engine::Platform::DataDir().string());
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
+    if (!options_.open.empty() && !ScreenOpener::CheckName(options_.open)) return false;
     scene_ = std::make_unique<engine::Scene>();
 
     // The launch hook runs independently of the loader; neither waits for the other.
@@ -73,11 +75,17 @@ bool GameApp::Boot() {
     if (tpl) engine::Instantiate(tpl);
     else if (startSceneBroken_ || !options_.scene.empty()) return false;
     if (options_.autopilot) scene_->CreateGameObject("Autopilot")->AddComponent<Autopilot>();
+    if (!options_.open.empty()) {
+        auto* opener = scene_->CreateGameObject("ScreenOpener")->AddComponent<ScreenOpener>();
+        opener->screen = options_.open;
+        opener_.Reset(opener);
+    }
     return true;
 }
 
 void GameApp::Frame(float dt, const std::function<void()>& render) {
     scene_->Tick(dt, render);
+    if (ScreenOpener* o = opener_.Get(); o && o->failed && !failed_) Fail(1);
     // A table that does not load stops the start-up: the window shows the error, the
     // headless host ends with it instead of waiting for ever.
     if (fatalError_.empty()) {
