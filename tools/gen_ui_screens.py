@@ -89,7 +89,7 @@ def lobby():
              "debugButtonSetting": "DebugUI/Btn_Setting"},
         ],
         "children": [
-            rect("Shade", [0, 0], [0, 0], anchor=STRETCH, components=[image("#0a1424", "Sprites/UI/Dim")]),
+            rect("Shade", [0, 0], [0, 0], anchor=STRETCH, components=[image("#0a142470")]),
             rect("Title", [0, -300], [1000, 200], anchor=TOP, components=[text("TANKYARD", 150, color=GOLD_TEXT,
                                                                                 outline=10)]),
             rect("Subtitle", [0, -420], [1000, 70], anchor=TOP, components=[text("Drive. Shoot. Collect.", 48)]),
@@ -109,14 +109,14 @@ def lobby():
 def counter(name, x, icon, texts):
     """One currency pill: a dark rounded box, its counter text(s) and the icon at its left
     end, which takes taps (the debug currency and the hidden sequence)."""
-    return rect(name, [x, -95], [330, 104], anchor=TOP, components=[image("#14161cd8", "Sprites/UI/Panel", sliced=True)],
-                children=texts + [rect("Icon", [-150, 0], [124, 124], components=[
+    return rect(name, [x, -95], [320, 104], anchor=TOP, components=[image("#14161cd8", "Sprites/UI/Panel", sliced=True)],
+                children=texts + [rect("Icon", [-110, 0], [116, 116], components=[
                     image("#ffffff", icon, raycast=True), {"type": "Button", "pressedScale": 0.9}])])
 
 
 def amount_text(name, value, color, active=True):
     roll = {"type": "RollingNumber", "m_During": 0.6}
-    return rect(name, [30, 0], [250, 90], active=active, components=[text(value, 52, color=color, outline=5), roll])
+    return rect(name, [45, 0], [210, 90], active=active, components=[text(value, 52, color=color, outline=5), roll])
 
 
 def bottom_menu():
@@ -143,11 +143,11 @@ def bottom_menu():
 
 
 def global_bar():
-    gold = counter("Gold", -350, "Sprites/Icons/Icon_Gold", [amount_text("Amount", "0", GOLD_TEXT)])
+    gold = counter("Gold", -365, "Sprites/Icons/Icon_Gold", [amount_text("Amount", "0", GOLD_TEXT)])
     oil = counter("Oil", 0, "Sprites/Icons/Icon_Oil", [amount_text("Amount", "0/0", "#ffffff"),
-                                                        rect("MaxAmount", [30, 0], [250, 90], active=False, components=[
+                                                        rect("MaxAmount", [45, 0], [210, 90], active=False, components=[
                                                             text("0/0", 52, color=FULL_TEXT, outline=5)])])
-    gem = counter("Gem", 350, "Sprites/Icons/Icon_Gem", [amount_text("Amount", "0", "#7fe8ff")])
+    gem = counter("Gem", 365, "Sprites/Icons/Icon_Gem", [amount_text("Amount", "0", "#7fe8ff")])
     notices = [
         notice("GoldNotEnough", [0, 520], "Not enough gold!", GOLD_TEXT),
         notice("GemNotEnough", [0, 520], "Not enough gems!", "#7fe8ff"),
@@ -228,11 +228,11 @@ def drop_item_info():
 # ---------------------------------------------------------------------------------------
 def popup_layer():
     init_loading = rect("Pop_InitLoading", [0, 0], [0, 0], anchor=STRETCH, components=[
-        image("#0a1424", "Sprites/UI/Dim", raycast=True)], children=[
+        image("#0a1424", raycast=True)], children=[
         rect("Title", [0, 180], [1000, 200], components=[text("TANKYARD", 150, color=GOLD_TEXT, outline=10)]),
         rect("Label", [0, -80], [900, 90], components=[text("Loading...", 64)])])
     loading = rect("Pop_Loading", [0, 0], [0, 0], anchor=STRETCH, active=False, components=[
-        image("#0a1424e8", "Sprites/UI/Dim", raycast=True)], children=[
+        image("#0a1424e8", raycast=True)], children=[
         rect("Label", [0, 0], [900, 90], components=[text("Loading...", 64)])])
     return {
         "_comment": "The popup layer, written by tools/gen_ui_screens.py: popups opened by name are placed here, "
@@ -254,9 +254,9 @@ def popup_layer():
 
 def noti_popup():
     def entry(name, label):
-        return rect(name, [0, 330], [960, 210], active=False, components=[
+        return rect(name, [0, 0], [960, 210], active=False, components=[
             image("#14161ce8", "Sprites/UI/Panel", sliced=True)], children=[
-            rect("Label", [0, 0], [900, 180], components=[wrapped(label, 52)])])
+            rect("Label", [0, 0], [900, 180], components=[wrapped(label, 48)])])
     return {
         "_comment": "The notice popup, written by tools/gen_ui_screens.py: one notice per type the game raises; "
                     "tapping it closes it early.",

@@ -25,6 +25,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPlayerInfo.h"
 

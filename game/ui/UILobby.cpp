@@ -69,6 +69,7 @@ void UILobby::OnStartPlay() {
     // A press and the automatic call can both arrive for one stage load; only the first,
     // while the lobby is still up, starts play.
     if (!IsShown()) return;
+    ++playStartCount;
     engine::Log::Info("lobby: play starts");
     holdAutoStart = false;
     if (UIManager* ui = UIManager::instance()) ui->StartPlay();

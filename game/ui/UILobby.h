@@ -32,6 +32,8 @@ public:
     // Set while a reviewer holds the lobby open (`--open UILobby`): the automatic start
     // waits; the play button still starts play.
     bool holdAutoStart = false;
+    // How many times this lobby started play (once per stage load; for the log and checks).
+    int playStartCount = 0;
 
     static void Reflect(engine::Fields<UILobby>& f);
 
