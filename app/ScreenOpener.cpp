@@ -18,7 +18,7 @@ bool ScreenOpener::CheckName(const std::string& name) {
 }
 
 bool ScreenOpener::Ready() const {
-    if (screen == "UILobby") {
+    if (screen.rfind("UILobby", 0) == 0) {
         game::UIManager* ui = game::UIManager::IsInstance() ? game::UIManager::instance() : nullptr;
         game::UILobby* lobby = ui ? ui->GetLobbyUI() : nullptr;
         return lobby && lobby->gameObject()->activeInHierarchy();

@@ -1,7 +1,7 @@
 #pragma once
 // `--open NAME`: once the game has booted, opens the named screen through the screen
-// directory for review: the lobby as soon as it shows, every other screen once play has
-// started, over the play screen.
+// directory for review: the lobby (and its variants, "UILobby:Debug") as soon as it shows,
+// every other screen once play has started, over the play screen.
 #include "engine/scene/Component.h"
 
 #include <string>

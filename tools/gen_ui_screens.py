@@ -53,20 +53,20 @@ def wrapped(value, size, color="#ffffff"):
 # ---------------------------------------------------------------------------------------
 def lobby():
     debug_buttons = [
-        ("Btn_PrevStage", [-255, 270], "< STAGE"), ("Btn_NextStage", [255, 270], "STAGE >"),
-        ("Btn_Ads", [-255, 120], "ADS ON/OFF"), ("Btn_Setting", [255, 120], "SETTINGS"),
-        ("Btn_Color01", [-255, -30], "COLOR 1"), ("Btn_Color02", [255, -30], "COLOR 2"),
-        ("Btn_PlayUIOff", [-255, -180], "HIDE PLAY UI"), ("Btn_PlayUIOn", [-255, -180], "SHOW PLAY UI"),
-        ("Btn_DebugOff", [255, -180], "DEBUG OFF"),
+        ("Btn_PrevStage", [-255, 190], "< STAGE"), ("Btn_NextStage", [255, 190], "STAGE >"),
+        ("Btn_Ads", [-255, 45], "ADS ON/OFF"), ("Btn_Setting", [255, 45], "SETTINGS"),
+        ("Btn_Color01", [-255, -100], "COLOR 1"), ("Btn_Color02", [255, -100], "COLOR 2"),
+        ("Btn_PlayUIOff", [-255, -245], "HIDE PLAY UI"), ("Btn_PlayUIOn", [-255, -245], "SHOW PLAY UI"),
+        ("Btn_DebugOff", [255, -245], "DEBUG OFF"),
     ]
-    panel_children = [rect("Title", [0, 400], [860, 80], components=[text("DEBUG", 56, color=GOLD_TEXT)])]
+    panel_children = [rect("Title", [0, 310], [860, 80], components=[text("DEBUG", 56, color=GOLD_TEXT)])]
     for name, pos, label in debug_buttons:
         marker = None
         if name in ("Btn_Color01", "Btn_Color02"):
             marker = [rect("Active", [170, 40], [44, 44], components=[image("#5cff7a", "Sprites/UI/Circle")])]
         panel_children.append(button(name, pos, [470, 130], label, sprite="Sprites/UI/Button_Grey", font=42,
                                      children=marker))
-    debug = rect("DebugUI", [0, 120], [1000, 940], active=False, components=[
+    debug = rect("DebugUI", [0, 120], [1000, 760], active=False, components=[
         image("#14161cf0", "Sprites/UI/Panel", sliced=True, raycast=True)], children=panel_children)
     stage_badge = rect("StageInfo", [0, -560], [520, 200], anchor=TOP, components=[
         image("#14161cc8", "Sprites/UI/Panel", sliced=True)], children=[

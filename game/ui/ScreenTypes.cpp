@@ -2,6 +2,8 @@
 
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/core/GameManager.h"
+#include "game/core/UIMessageProcess.h"
 #include "game/ui/PopupDirectory.h"
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UILobby.h"
@@ -37,6 +39,24 @@ bool OpenLobby() {
     return true;
 }
 
+// The lobby with its debug panel, as debug mode shows it.
+bool OpenLobbyDebug() {
+    if (!OpenLobby()) return false;
+    GameManager::instance()->DebugMode = true;
+    UIMessage m;
+    m.messageID = UIMessageDefine::EnableDebugUI;
+    UIMessageProcess::instance()->ProcessMessage(m);
+    return true;
+}
+
+// The bar's cover shown while an interstitial ad is prepared.
+bool OpenInterLoading() {
+    UIGlobal* bar = UIGlobal::instance();
+    if (!bar || !bar->AdsInterLoading()) return false;
+    bar->ShowInterLoading(true);
+    return true;
+}
+
 }  // namespace
 
 // The UI root's screens and popups that templates may name, and the screens of this
@@ -53,6 +73,8 @@ void RegisterScreenTypes() {
     r.Register<UI_DropItemInfo>("UI_DropItemInfo");
 
     PopupDirectory::Register("UILobby", OpenLobby);
+    PopupDirectory::Register("UILobby:Debug", OpenLobbyDebug);
+    PopupDirectory::Register("UIGlobal:AdsInterLoading", OpenInterLoading);
     PopupDirectory::Register("UIPopup_Noti", [] { return OpenNotice(NotiType::CargoFull); });
     for (NotiType t : {NotiType::CargoFull, NotiType::UpgradeRadar})
         PopupDirectory::Register(std::string("UIPopup_Noti:") + std::string(engine::EnumName(t)), [t] { return OpenNotice(t); });
