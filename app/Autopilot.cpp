@@ -11,6 +11,8 @@
 #include "game/play/TankHealth.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UILobby.h"
+#include "game/ui/UIManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,8 +116,20 @@ engine::Vec2 Autopilot::Steer(game::Player& player) {
     return {d.x, d.z};  // the stick's up is the world's +z, its right +x
 }
 
+void Autopilot::PressPlay() {
+    if (playPress_.busy()) {
+        playPress_.Step();
+        return;
+    }
+    game::UILobby* lobby = game::UIManager::IsInstance() ? game::UIManager::instance()->GetLobbyUI() : nullptr;
+    if (!lobby || !lobby->IsShown()) return;
+    lobby->holdAutoStart = true;
+    if (PointerPress::Reachable(lobby->startPlayButton.Get())) playPress_.Begin(lobby->startPlayButton.Get());
+}
+
 void Autopilot::Update() {
     if (wallStart_ < 0) wallStart_ = engine::Time::realtimeSinceStartup();
+    PressPlay();
     ++s_.frames;
     s_.seconds += engine::Time::deltaTime();
     if (game::Stage* live = CurrentStage()) stage_.Reset(live);

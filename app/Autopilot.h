@@ -4,8 +4,9 @@
 // live enemy of an open area along the navigation mesh, holds position inside firing range
 // and lets the turret do the rest; with no enemy in range it drives over the drops and boxes
 // near it. At quit it prints one JSON line with what happened.
-#include "engine/scene/Component.h"
 #include "app/AutopilotPickups.h"
+#include "app/PointerPress.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"
 
 #include <map>
@@ -48,6 +49,9 @@ public:
     bool printed = false;
 
 private:
+    // While the lobby is up: holds its automatic start and taps its play button as soon as
+    // a tap can reach it (again, should a tap not have started play).
+    void PressPlay();
     void Observe();
     engine::Vec2 Steer(game::Player& player);
     game::Enemy* PickTarget(const engine::Vec3& from) const;
@@ -73,6 +77,7 @@ private:
     bool playerDead_ = false;
     Summary s_;
     double wallStart_ = -1;
+    PointerPress playPress_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Autopilot.h"
+#include "app/ScreenOpener.h"
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -75,6 +76,7 @@ bool GameApp::Boot() {
     }
     if (options_.seed) engine::Random::SetSeed(*options_.seed);
     RegisterAllTypes();
+    if (!options_.open.empty() && !ScreenOpener::CheckName(options_.open)) return false;
     // Before the first object: sources that play on awake must find the mixer. Without a
     // device the game says so once and plays on in silence.
     engine::Audio::Init(options_.mute);
@@ -93,11 +95,17 @@ bool GameApp::Boot() {
     if (tpl) engine::Instantiate(tpl);
     else if (startSceneBroken_ || !options_.scene.empty()) return false;
     if (options_.autopilot) scene_->CreateGameObject("Autopilot")->AddComponent<Autopilot>();
+    if (!options_.open.empty()) {
+        auto* opener = scene_->CreateGameObject("ScreenOpener")->AddComponent<ScreenOpener>();
+        opener->screen = options_.open;
+        opener_.Reset(opener);
+    }
     return true;
 }
 
 void GameApp::Frame(float dt, const std::function<void()>& render) {
     scene_->Tick(dt, render);
+    if (ScreenOpener* o = opener_.Get(); o && o->failed && !failed_) Fail(1);
     // A table that does not load stops the start-up: the window shows the error, the
     // headless host ends with it instead of waiting for ever.
     // Unplayable content (a stage that does not build, no player tank) stops it the same

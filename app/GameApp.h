@@ -2,6 +2,7 @@
 // Builds the running game inside a scene: content root, component types, the boot
 // objects and the first world. Both hosts (window, headless) drive the same GameApp.
 #include "app/HostOptions.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace app {
+
+class ScreenOpener;
 
 class GameApp {
 public:
@@ -47,6 +50,7 @@ private:
     bool startSceneBroken_ = false;
     bool audioStarted_ = false;
     std::string fatalError_;
+    engine::Ref<ScreenOpener> opener_;  // `--open`: the screen to open after the boot
 };
 
 // Registers every component type of the engine and the game (once per process).

@@ -21,6 +21,7 @@ struct HostOptions {
     std::filesystem::path screenshot;  // write the frame as PNG after the first frames
     std::string scene;                 // a scene template under Scenes/ to show instead of the game
     bool autopilot = false;
+    std::string open;                  // a screen to open by name after the boot (review)
     float headlessFrameTime = 1.f / 60.f;
 };
 

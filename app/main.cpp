@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--check-content", checkContent, "Load every template and table and report every problem");
     cli.add_option("--scene", o.scene, "Show a scene template from Resources/Scenes/ (e.g. ui_gallery)");
     cli.add_flag("--autopilot", o.autopilot, "Let the autopilot drive the tank (prints a summary at exit)");
+    cli.add_option("--open", o.open, "After the boot, open the named screen over the play screen (e.g. UILobby, UIPopup_Noti)");
 
     auto* tool = cli.add_subcommand("tool", "Developer tools");
     auto* toolTable = tool->add_subcommand("table", "Print the parsed rows of Table/NAME as JSON lines");

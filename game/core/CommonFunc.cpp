@@ -5,7 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UIGlobal.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIPopupManager.h"
 #include "game/ui/UIPlay.h"
 
 namespace game {
@@ -41,7 +43,11 @@ void CommonFunc::UIChildPopupAttach_Up(engine::GameObject* e) {
     AttachUnder(e, Layer(attachNodes().tr_Popup, [](UIManager& m) { return m.tr_Popup.Get(); }), "tr_Popup");
 }
 void CommonFunc::UIChildPopupAttach(engine::GameObject* e) {
-    AttachUnder(e, Layer(attachNodes().PopupManager, nullptr), "PopupManager");
+    AttachUnder(e, Layer(attachNodes().PopupManager, [](UIManager& m) {
+                    UIPopupManager* pm = m.PopupManager.Get();
+                    return pm ? pm->transform() : nullptr;
+                }),
+                "PopupManager");
 }
 void CommonFunc::UIChildPlayAttach(engine::GameObject* e) {
     AttachUnder(e, Layer(attachNodes().PlayUI, [](UIManager& m) {
@@ -50,7 +56,13 @@ void CommonFunc::UIChildPlayAttach(engine::GameObject* e) {
                 }),
                 "PlayUI");
 }
-void CommonFunc::UIChildGlobalAttach(engine::GameObject* e) { AttachUnder(e, Layer(attachNodes().GlobalUI, nullptr), "GlobalUI"); }
+void CommonFunc::UIChildGlobalAttach(engine::GameObject* e) {
+    AttachUnder(e, Layer(attachNodes().GlobalUI, [](UIManager& m) {
+                    UIGlobal* bar = m.GlobalUI.Get();
+                    return bar ? bar->transform() : nullptr;
+                }),
+                "GlobalUI");
+}
 
 engine::Vec2 CommonFunc::ScreenToUISpace(engine::ui::Canvas* canvas, const engine::Vec3& screenPos) {
     if (!canvas) return {0, 0};

@@ -4,8 +4,8 @@
 // screen (tutorial focus).
 //
 // The attach helpers parent under four layer nodes of the UI root: a node registered in
-// `attachNodes()` wins, else the UI root's own field (UIManager's tr_Popup and PlayUI);
-// with neither an attach logs and does nothing.
+// `attachNodes()` wins, else the UI root's own field (UIManager's tr_Popup, PopupManager,
+// PlayUI and GlobalUI); with neither an attach logs and does nothing.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
 

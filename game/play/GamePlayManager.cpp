@@ -8,6 +8,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UILobby.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPlay.h"
 
@@ -50,12 +51,20 @@ void GamePlayManager::LoadStage() {
     StartCoroutine(StartPlayAfterLoad());
 }
 
-// Play starts by itself about one second after every stage load: the UI switches to the play
-// screen, then the session starts (the lobby's part, done here while there is no lobby).
+// Play starts by itself about one second after every stage load, through the lobby's play
+// entry (which does nothing when the play button already started it). A lobby held open for
+// review keeps waiting. A scene without a lobby switches the UI and starts play directly.
 engine::Routine GamePlayManager::StartPlayAfterLoad() {
     co_await engine::WaitGameTime{1};
+    UIManager* ui = UIManager::instance();
+    engine::Ref<UILobby> lobby(ui ? ui->GetLobbyUI() : nullptr);
+    while (lobby && lobby->holdAutoStart && lobby->IsShown()) co_await engine::NextFrame{};
     ++startPlayCount;
-    if (UIManager* ui = UIManager::instance()) ui->StartPlay();
+    if (UILobby* l = lobby.Get()) {
+        l->OnStartPlay();
+        co_return;
+    }
+    if (ui) ui->StartPlay();
     StartPlay();
 }
 

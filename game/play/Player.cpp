@@ -30,6 +30,7 @@
 #include "game/stage/PickupCommon.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPlayerInfo.h"
 #include "game/ui/UIPopup_Noti.h"
@@ -297,7 +298,8 @@ void Player::SetPlayerInfo() {
     if (TankTurret* turret = tankTurret.Get()) turret->InitPlayer();
     if (TankHealth* health = tankHealth.Get()) health->InitAbilityInfo_Player(this);
     if (UIPlayerInfo* bar = uiPlayerInfo.Get()) bar->InitInfo(this);
-    // The global bar's cargo maximum and the drone follow once those screens exist.
+    if (UIGlobal* bar = UIGlobal::instance()) bar->SetCargoMaxCount();
+    // The drone follows once it exists.
 }
 
 void Player::SetPlayerInfoUI() {

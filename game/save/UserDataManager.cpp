@@ -10,6 +10,7 @@
 #include "game/save/SaveJson.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UIGlobal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -465,50 +466,53 @@ void UserDataManager::IncStageLoop() {
 void UserDataManager::SetPlayStageNo_Test(int testStageNo) { userData.playStage = testStageNo; }
 
 // ---------------------------------------------------------------------------
-// Currencies. The global bar (not built yet) refreshes its counts after these.
+// Currencies. The global bar refreshes its counts after these.
 // ---------------------------------------------------------------------------
-void UserDataManager::AddGold(int gold, bool /*refresh*/) {
+void UserDataManager::AddGold(int gold, bool refresh) {
     userData.gold += gold;
     Save();
-    // if refresh: global bar gold count, at once
+    if (UIGlobal* bar = refresh ? UIGlobal::instance() : nullptr) bar->RefreshGold();
 }
 
 void UserDataManager::UseGold(int useGold) {
     userData.gold -= useGold;
     Save();
-    // global bar gold count, rolling
+    if (UIGlobal* bar = UIGlobal::instance()) bar->RefreshGold_Rolling(0);
 }
 
-void UserDataManager::AddGem(int gem, bool /*refresh*/) {
+void UserDataManager::AddGem(int gem, bool refresh) {
     userData.gem += gem;
     Save();
-    // if refresh: global bar gem count, at once
+    if (UIGlobal* bar = refresh ? UIGlobal::instance() : nullptr) bar->RefreshGem();
 }
 
 void UserDataManager::UseGem(int useGem) {
     userData.gem -= useGem;
     Save();
-    // global bar gem count, rolling
+    if (UIGlobal* bar = UIGlobal::instance()) bar->RefreshGem_Rolling(0);
 }
 
-void UserDataManager::AddOil(int oil, bool /*refresh*/) {
+void UserDataManager::AddOil(int oil, bool refresh) {
     userData.oil += oil;
     Save();
-    // if refresh: global bar oil count
+    if (UIGlobal* bar = refresh ? UIGlobal::instance() : nullptr) bar->RefreshOil();
 }
 
 void UserDataManager::UseOil(int oil) {
     userData.oil -= oil;
     Save();
-    // global bar oil count
+    if (UIGlobal* bar = UIGlobal::instance()) bar->RefreshOil();
 }
 
 void UserDataManager::UseOil(int sellCount, int addGoldCount) {
     userData.oil -= sellCount;
     if (addGoldCount != 0) userData.gold += addGoldCount;
     Save();
-    // global bar: oil rolling, gold rolling when gold was added; then the market popup
-    // and the factory popup, if open
+    if (UIGlobal* bar = UIGlobal::instance()) {
+        bar->RefreshOil_Rolling(0);
+        if (addGoldCount != 0) bar->RefreshGold_Rolling(0);
+    }
+    // Then the market popup and the factory popup, if open, once those exist.
 }
 
 void UserDataManager::SetItemData_Key(int getCount) {

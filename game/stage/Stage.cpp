@@ -14,6 +14,7 @@
 #include "game/stage/PickupRestore.h"
 #include "game/stage/StageGroup.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ engine::Routine Stage::FirstUpgradeCheck() {
 }
 
 void Stage::StartPlay() {
-    // The global bar shows the cargo maximum here once it exists.
+    if (UIGlobal* bar = UIGlobal::instance()) bar->SetCargoMaxCount();
 }
 
 void Stage::CheckSoldierAbilityInfo() {
@@ -162,10 +163,15 @@ void Stage::OnClear() {
 
 engine::Routine Stage::ClearRoutine(bool hasNextStage) {
     co_await engine::WaitGameTime{1.f};
-    // Without a next stage the global bar hides; otherwise the quest panel closes and the
-    // global bar resets, once those screens exist.
-    if (hasNextStage)
+    // Without a next stage the global bar hides; otherwise the quest panel closes (once it
+    // exists), the HUD and the bar reset and the bar hides.
+    UIGlobal* bar = UIGlobal::instance();
+    if (!hasNextStage) {
+        if (bar) bar->gameObject()->SetActive(false);
+    } else {
         if (UIPlay* play = UIPlay::instance()) play->InitUI();
+        if (bar) bar->InitUI(true);
+    }
     co_await engine::WaitGameTime{1.f};
     // The stage-clear screen opens here once it exists.
 }

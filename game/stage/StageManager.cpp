@@ -5,6 +5,8 @@
 #include "game/core/StartupError.h"
 #include "game/data/TableDataManager.h"
 #include "game/stage/Stage.h"
+#include "game/ui/UILobby.h"
+#include "game/ui/UIManager.h"
 
 #include <set>
 
@@ -32,7 +34,7 @@ void StageManager::LoadStage(int stageNo) {
     currentStage.Reset();
     int n = stageNo < 2 ? 1 : stageNo;
     if (n > GetStageCount()) n = GetStageCount();
-    // The lobby's stage label is refreshed here once the lobby exists.
+    if (UILobby* lobby = UIManager::IsInstance() ? UIManager::instance()->GetLobbyUI() : nullptr) lobby->SetStageInfo(0, n);
     currentStageNo = n;
     if (n <= 0) {
         engine::Log::Info("stage null !!!");

@@ -34,10 +34,13 @@ public:
     engine::Ref<engine::GameObject> notifyAdsFail, notifyInternetFail, notifyNotEnoughGold;
     engine::Ref<engine::GameObject> debugUI;
     engine::Ref<engine::GameObject> ui_AdsInterLoading;
+    engine::Ref<engine::GameObject> btn_InterLoadingOff;  // the cover's close button
     engine::Ref<UI_BottomMenu> ui_BottomMenu;
     int cargoMaxCount = 0;
 
     static void Reflect(engine::Fields<UIGlobal>& f);
+
+    void Awake() override;
 
     // The bar of the UI root (or the first one in the scene when the root has none).
     static UIGlobal* instance();
@@ -60,6 +63,9 @@ public:
     // --- flying icons ---
     void LoadItem();
     void CreateDropItem();
+    // How many icons a drop of `amount` flies: one per unit up to 10, and one more for
+    // every whole 30 above 30.
+    static int IconCount(int amount) { return FlyingIconCount(amount); }
     // Credits `amount` at once (gold, oil, gems) and flies icons from `pos` (a world point,
     // or a point on the canvas when `isUI`) to the matching counter.
     void GetDropItem(ItemType itemType, int amount, const engine::Vec3& pos, bool isUI);
@@ -77,6 +83,19 @@ public:
     void ShowNotEnoughGold();
     void ShowInterLoading(bool show);
     void InterLoadingOff_OnClick();
+
+    // --- icon taps: currency in debug mode, else the hidden sequence that switches it on ---
+    void OnOilIcon();
+    void OnGoldIcon();
+    void OnGemIcon();
+    // How many oil taps open the hidden sequence (setting "debug_tap_count").
+    static int DebugTapCount();
+
+private:
+    static int FlyingIconCount(int amount);
+    void ChooseOilText(int oil);
+    void ShowFor(engine::GameObject* notice, float seconds);
+    void WireTap(engine::GameObject* icon, void (UIGlobal::*handler)());
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/scene/Reflect.h"
 #include "game/core/SceneSingleton.h"
 
+#include <string>
+
 namespace engine {
 class Camera;
 }
@@ -35,8 +37,9 @@ public:
 
     static void Reflect(engine::Fields<UIManager>& f);
 
-    // Registers lazily on first access, like the other screen roots.
-    void Awake() override {}
+    // Registers lazily on first access, like the other screen roots. On creation the lobby
+    // shows, the play HUD hides, and the tutorial layer shows with its dimming off.
+    void Awake() override;
 
     engine::Camera* GetCamera() const { return camera.Get(); }
     UILobby* GetLobbyUI() const { return LobbyUI.Get(); }
@@ -50,17 +53,23 @@ public:
     bool IsUIOn() const { return isUIOn; }
     bool IsChOn() const { return isChOn; }
 
-    // Hides the start-up loading cover (the popup manager's part, once it exists).
+    // The popup manager hides the stage loading cover.
     void LoadInit();
-    // Before every stage load: the play HUD is prepared and hidden.
+    // Before every stage load: the HUD, the bar and the popup layer are reset; the lobby
+    // shows, the HUD and the bar hide.
     void InitUI();
-    // Lobby to play: the HUD shows.
+    // Lobby to play: the HUD and the bar show and the bar's flying icons are made afresh.
     void StartPlay();
     void ShowInitLoading(bool enable);
     void ShowLoading(bool enable);
     // The reference resolution of the main canvas's scaler (1080 x 1920 without one).
     engine::Vec2 GetResoltuion() const;
+    // Debug: the UI camera draws the UI layer or nothing; the off-screen indicators follow.
+    void UIOnOff();
     void OnTutorial() {}
+
+    // The layer index of a layer name, -1 when there is none (the game's named layers).
+    static int NameToLayer(const std::string& name);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // for a fixed time, then closes itself.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Reflect.h"
+#include "engine/time/Routine.h"
 #include "game/data/GameEnums.h"
 #include "game/ui/SingleInstancePopup.h"
 
@@ -25,15 +26,22 @@ public:
     std::vector<NotiPopup> notiList;
     float showTime = 2;
     NotiType notiType = NotiType::None;
+    // The tap-to-close area over the notice.
+    engine::Ref<engine::GameObject> closeButton;
 
     static void Reflect(engine::Fields<UIPopup_Noti>& f);
 
     using SingleInstancePopup::SetActive;
     static void SetActive(bool bActive, NotiType type);
 
+    void Awake() override;
     void Start() override;
     void Initialize();
     void Close_OnClick();
+
+private:
+    // Closes the popup once `showTime` seconds of game time have passed.
+    engine::Routine NotiOff();
 };
 
 }  // namespace game

@@ -310,3 +310,47 @@ TEST(GameStartFailure, UnplayableContentStopsTheStartInsteadOfAnEmptyWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// `--open NAME`: a known screen opens once the game is up; the lobby holds the automatic
+// start; an unknown name is one error line naming the known screens.
+TEST(GameOpen, KnownScreensOpenAfterTheBoot) {
+    RequireGame();
+    struct Case {
+        const char* name;
+        bool playStarts;
+    };
+    for (Case c : {Case{"UIPopup_Noti:UpgradeRadar", true}, Case{"UIPopup_Noti", true}, Case{"UILobby", false}}) {
+        SCOPED_TRACE(c.name);
+        GameRun run = RunGame({"--headless", "--frames", "300", "--open", c.name});
+        ASSERT_TRUE(run.started);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(LinesWith(run.output, std::string("--open: ") + c.name + " is open").size(), 1u) << run.output;
+        EXPECT_EQ(LinesWith(run.output, "lobby: play starts").size(), c.playStarts ? 1u : 0u) << run.output;
+        EXPECT_TRUE(LinesWith(run.output, "[E]").empty()) << run.output;
+    }
+}
+
+TEST(GameOpen, UnknownScreenIsOneErrorLineListingTheKnownOnes) {
+    RequireGame();
+    GameRun run = RunGame({"--headless", "--frames", "60", "--open", "UIPopup_Nope"});
+    ExpectCleanFailure(run);
+    auto errors = LinesWith(run.output, "[E]");
+    ASSERT_EQ(errors.size(), 1u) << run.output;
+    EXPECT_NE(errors[0].find("UIPopup_Nope"), std::string::npos);
+    EXPECT_NE(errors[0].find("UILobby"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("UIPopup_Noti"), std::string::npos) << errors[0];
+}
+
+// The autopilot holds the lobby's automatic start, so play starting at all means its tap on
+// the play button did it; once, never twice.
+TEST(GameAutopilot, StartsPlayByTappingTheLobbysButton) {
+    RequireGame();
+    GameRun run = RunGame({"--headless", "--seconds", "4", "--autopilot"});
+    ASSERT_TRUE(run.started);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(LinesWith(run.output, "lobby: play starts").size(), 1u) << run.output;
+}
+
+}  // namespace

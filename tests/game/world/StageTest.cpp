@@ -17,6 +17,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageGroup.h"
 #include "game/stage/StageManager.h"
+#include "game/enemy/UIEnemyInfo.h"
 #include "game/ui/UIPlay.h"
 
 namespace worldtest {
@@ -162,7 +163,11 @@ TEST_F(StageTest, EnemyBarsGoWithTheirStage) {
     ASSERT_TRUE(RunUntil([&] { return sm->CurrentStage() != nullptr; }, 1));
     Run(0.1f);
     EXPECT_EQ(play->enemyInfoUIList.size(), stage()->enemyList.size());
-    EXPECT_EQ(play->infoBase->transform()->children().size(), stage()->enemyList.size()) << "no bars of the old stage left";
+    // Drop and supply-box labels share the parent; only the enemy bars are counted here.
+    size_t bars = 0;
+    for (engine::Transform* ch : play->infoBase->transform()->children())
+        if (ch->gameObject()->GetComponent<game::UIEnemyInfo>()) ++bars;
+    EXPECT_EQ(bars, stage()->enemyList.size()) << "no bars of the old stage left";
 }
 
 TEST_F(StageTest, LoadStageClampsTheNumberToTheList) {

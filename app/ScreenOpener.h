@@ -1,0 +1,26 @@
+#pragma once
+// `--open NAME`: once the game has booted, opens the named screen through the screen
+// directory for review: the lobby (and its variants, "UILobby:Debug") as soon as it shows,
+// every other screen once play has started, over the play screen.
+#include "engine/scene/Component.h"
+
+#include <string>
+
+namespace app {
+
+class ScreenOpener : public engine::Component {
+public:
+    std::string screen;
+    bool opened = false;
+    bool failed = false;
+
+    // One error line naming the known screens when `name` is not one of them.
+    static bool CheckName(const std::string& name);
+
+    void Update() override;
+
+private:
+    bool Ready() const;
+};
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+// The tutorial layer of the UI root: the dimming shown behind a guided step. Only the
+// dimming is driven by code; the arrows are placed by the content of each step.
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Reflect.h"
+
+namespace game {
+
+class UITutorial : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> bg;
+    engine::Ref<engine::GameObject> arrowBottom, arrowClick;
+    engine::Ref<engine::Transform> btn_Target;
+
+    static void Reflect(engine::Fields<UITutorial>& f);
+
+    // Shows or hides the dimming.
+    void OnTutorial(bool active);
+};
+
+}  // namespace game
