@@ -1,11 +1,11 @@
 #include "game/stage/PickupCommon.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Template.h"
+#include "game/core/GameSound.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
@@ -63,12 +63,10 @@ std::string PickupCommon::PickupSoundPath(ItemType type) {
     }
 }
 
-// The one place a pickup makes its sound. The sound bank names a sound by the file name
-// under Sounds/.
+// The one place a pickup makes its sound: a rising coin or a bubbling oil blip.
 void PickupCommon::PlayPickupSound(ItemType type) {
     const std::string path = PickupSoundPath(type);
-    if (path.empty()) return;
-    engine::Audio::PlayOneShot(path.substr(path.rfind('/') + 1));
+    if (!path.empty()) GameSound::Play(path);
 }
 
 void PickupCommon::ShowCargoFull() {

@@ -13,7 +13,9 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIGlobal.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIPlay.h"
+#include "game/ui/UITutorial.h"
 
 #include <algorithm>
 #include <map>
@@ -147,7 +149,8 @@ void UIPlay::OnTutorial() {
             CommonFunc::ActiveFocusUI(btn_ShopUnLockTutorial.Get(), true);
             break;
         case TutorialType::SoldierEquip:
-            // The tutorial layer dims the screen here (its OnTutorial(true)) once it exists.
+            if (UIManager* ui = UIManager::instance())
+                if (UITutorial* layer = ui->GetTutorialUI()) layer->OnTutorial(true);
             Show(btn_TankUnLock, false);
             Show(btn_TankLock, false);
             Show(btn_TankUnLockTutorial, true);
@@ -224,9 +227,7 @@ void UIPlay::OnAddKey_OnClick() {
 
 void UIPlay::OnUIOnOff_OnClick() {
     if (!DebugOn()) return;
-    // Forwards to the UI root's switch of the whole UI (UIManager::UIOnOff) once the root
-    // has it.
-    engine::Log::Info("UI on/off : the UI root has no switch yet");
+    if (UIManager* ui = UIManager::instance()) ui->UIOnOff();
 }
 
 void UIPlay::OnDebugOff_OnClick() {

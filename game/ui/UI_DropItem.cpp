@@ -83,7 +83,6 @@ void UI_DropItem::Update() {
             default: break;
         }
     }
-    // A pickup sound for the landing plays here once the sound helper exists.
     HideFaces();
     if (bar) bar->ReturnDropItem(this);
     else gameObject()->SetActive(false);

@@ -1,0 +1,119 @@
+#pragma once
+// One headless game for the stage benchmarks: booted on a fresh data folder, played until
+// the tank fights under the autopilot (optional), with the frame's logic time (physics and
+// updates) read from the scene.
+#include "app/Autopilot.h"
+#include "app/GameApp.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Template.h"
+#include "game/play/GamePlayManager.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageManager.h"
+#include "tests/support/GameManagersReset.h"
+#include "tests/support/HeadlessGame.h"
+#include "tests/support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr double kFrameBudgetUs = 1e6 / 60.0;
+
+inline void ResetManagers() { support::ResetGameManagers(); }
+
+class Session {
+public:
+    explicit Session(bool autopilot = true) : autopilot_(autopilot) {
+        ResetManagers();
+        engine::Physics::ResetLayerCollisions();
+        engine::Log::SetQuiet(true);
+        app_ = std::make_unique<app::GameApp>(support::HeadlessGameOptions(data_.path(), 3));
+        ok_ = app_->Boot() && RunUntilPlay();
+    }
+    ~Session() {
+        app_.reset();
+        support::ReleaseHeadlessGame();
+        engine::Log::SetQuiet(false);
+    }
+    bool ok() const { return ok_; }
+
+    bool OpenEveryArea() {
+        auto* ud = game::UserDataManager::instance();
+        ud->radarData.level = 3;
+        ud->SaveRadarData();
+        auto* gm = game::GamePlayManager::instance();
+        int started = gm->startPlayCount;
+        gm->LoadStage();
+        for (int i = 0; i < 600 && gm->startPlayCount == started; ++i) app_->Frame(kFrame);
+        return Warm();
+    }
+    bool UseStage(const std::shared_ptr<const engine::Template>& tpl) {
+        auto* sm = game::StageManager::instance();
+        if (game::Stage* s = sm->CurrentStage()) engine::Destroy(s->gameObject());
+        app_->Frame(kFrame);
+        engine::GameObject* root = engine::Instantiate(tpl);
+        if (!root) return false;
+        sm->currentStage.Reset(root->GetComponent<game::Stage>());
+        sm->currentStage->Init();
+        return Warm();
+    }
+    void Frame() { app_->Frame(kFrame); }
+    app::GameApp& app() { return *app_; }
+    double LogicUs() const {
+        const auto& t = app_->scene().lastTimings();
+        return t.physicsUs + t.updateUs;
+    }
+    size_t Enemies() const {
+        auto* s = game::StageManager::instance()->CurrentStage();
+        return s ? s->enemyList.size() : 0;
+    }
+
+private:
+    bool RunUntilPlay() {
+        for (int i = 0; i < 600; ++i) {
+            app_->Frame(kFrame);
+            if (game::GamePlayManager::IsInstance() && game::GamePlayManager::instance()->startPlay) {
+                if (autopilot_) app_->scene().CreateGameObject("Autopilot")->AddComponent<app::Autopilot>();
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Warm() {
+        for (int i = 0; i < 120; ++i) app_->Frame(kFrame);  // let the fight begin
+        return Enemies() > 0;
+    }
+    bool autopilot_ = true;
+    support::TempFolder data_{"bench"};
+    std::unique_ptr<app::GameApp> app_;
+    bool ok_ = false;
+};
+
+// Runs one frame per iteration (after `beforeFrame` with the frame number, when given) and reports the median and p99 of the frame's logic time,
+// its share of a 60 Hz frame and the number of enemies.
+inline void Measure(benchmark::State& state, Session& s, const std::function<void(int)>& beforeFrame = {}) {
+    std::vector<double> us;
+    int frame = 0;
+    for (auto _ : state) {
+        if (beforeFrame) beforeFrame(frame++);
+        s.Frame();
+        us.push_back(s.LogicUs());
+    }
+    std::sort(us.begin(), us.end());
+    const double median = us.empty() ? 0 : us[us.size() / 2];
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = us.empty() ? 0 : us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    state.counters["frame_share"] = median / kFrameBudgetUs;
+    state.counters["enemies"] = static_cast<double>(s.Enemies());
+}
+
+}  // namespace bench
