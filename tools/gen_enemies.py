@@ -64,6 +64,8 @@ def health_and_body(collider_size, collider_center):
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
         {"type": "BoxCollider", "isTrigger": True, "size": [sx + 0.4, sy + 0.2, sz + 0.4], "center": collider_center},
         {"type": "TankHealth", "m_ExplosionPrefab": "Prefab/Enemy/EnemyExplosion"},
+        # Hits flash the model warm white for a moment.
+        {"type": "HitFlash", "color": "#fff4e0", "strength": 0.65, "duration": 0.1},
     ]
 
 

@@ -342,6 +342,8 @@ def player_tank():
             {"type": "Rigidbody", "mass": 5, "useGravity": False, "isKinematic": True, "drag": 8,
              "constraints": 58},
             {"type": "TankHealth", "m_ExplosionPrefab": "Prefab/Effect/PlayerExplosion"},
+            # Hits flash the tank red-white for a moment, so the player sees being shot.
+            {"type": "HitFlash", "color": "#ffd0c8", "strength": 0.55, "duration": 0.1},
             {"type": "Player", "hpRecovery": 2, "hpRecoveryTimeA": 1, "hpRecoveryTimeB": 0.3,
              "levelUpEffect": "LevelUpEffect", "buffEffect": "BuffEffect"},
             {"type": "TankMovement"},
