@@ -95,11 +95,11 @@ TEST_F(EnemyAiTest, TanksChasingTogetherHaltApartAndShortOfThePlayer) {
     ASSERT_NE(otherAi, nullptr);
     auto spot = OpenPointAway(ai->attackRange + 6);
     ASSERT_TRUE(spot) << "no open ground around the tank";
-    // The second tank starts right behind the first: both take the same road to the player
-    // and each halts on reaching its own attack range, the second one behind the first.
+    // The second tank starts beside the first: both take the same road to the player and
+    // each halts on reaching its own attack range.
     Vec3 road = *spot - tank->transform()->position();
     road.y = 0;
-    otherAi->agent()->Warp(tank->transform()->position() - glm::normalize(road) * 3.f);
+    otherAi->agent()->Warp(tank->transform()->position() + glm::normalize(Vec3(road.z, 0, -road.x)) * 2.6f);
     PlacePlayer(*spot);
     tank->SetTargetPlayer(true);
     other->SetTargetPlayer(true);
