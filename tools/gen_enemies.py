@@ -23,6 +23,18 @@ ROOT = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab
 # bullet mask and the player's range sensor find them.
 ENEMY_LAYER = 0
 
+# A turret's line-of-fire check casts its ray from 1.5 below the turret's pivot; pivots sit
+# that much above the height the ray should run at (over the ground, under the top of the
+# lowest scenery, about 1.2). Models whose visible turret is lower hang it below the pivot.
+FIRE_RAY_DROP = 1.5
+FIRE_RAY_HEIGHT = 0.5
+TURRET_PIVOT_Y = FIRE_RAY_DROP + FIRE_RAY_HEIGHT
+
+
+def hung(pos, hang):
+    """A position under a raised turret pivot, `hang` below where it would sit."""
+    return [pos[0], round(pos[1] + hang, 4), pos[2]]
+
 
 def flash(name, pos):
     # A muzzle flash: shown for a few frames by the fire clip.
@@ -52,6 +64,8 @@ def health_and_body(collider_size, collider_center):
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
         {"type": "BoxCollider", "isTrigger": True, "size": [sx + 0.4, sy + 0.2, sz + 0.4], "center": collider_center},
         {"type": "TankHealth", "m_ExplosionPrefab": "Prefab/Enemy/EnemyExplosion"},
+        # Hits flash the model warm white for a moment.
+        {"type": "HitFlash", "color": "#fff4e0", "strength": 0.65, "duration": 0.1},
     ]
 
 
@@ -111,8 +125,9 @@ def enemy_rider(seat_path):
 
 
 def enemy_tank():
-    barrel_rest = [0, 0.22, 1.0]
-    turret = empty("Turret", [0, 0.98, -0.1], components=[
+    hang = 0.98 - TURRET_PIVOT_Y  # the visible turret sits on the hull at 0.98
+    barrel_rest = hung([0, 0.22, 1.0], hang)
+    turret = empty("Turret", [0, TURRET_PIVOT_Y, -0.1], components=[
         {"type": "TankTurret", "bullet": "Prefab/Enemy/EnemyBullet", "m_FireTransform": "Tank/Turret/Muzzle",
          "m_CurrentLaunchForce": 16}],
         children=[
@@ -128,6 +143,9 @@ def enemy_tank():
     rider = enemy_rider("Tank/Turret/Seat")
     if rider:
         turret["children"].append(empty("Seat", [0, 0.45, -0.1], children=[rider]))
+    for node in turret["children"]:
+        if node["name"] != "Barrel":  # built at its rest position already
+            node["position"] = hung(node["position"], hang)
     body = empty("Tank", [0, 0, 0], components=solid([1.8, 1.2, 2.5], [0, 0.6, 0]), children=[
         part("Hull", "box", [0, 0.6, 0], [1.7, 0.5, 2.1], TANK_RED),
         part("HullFront", "box", [0, 0.58, 1.1], [1.6, 0.32, 0.5], TANK_DARK, rot=[-30, 0, 0]),
@@ -229,8 +247,9 @@ STEEL = "#9aa1ab"
 
 
 def enemy_robot():
-    gun_rest = [0.62, 0.0, 0.45]
-    upper = empty("Upper", [0, 1.5, 0], components=[
+    hang = 1.5 - TURRET_PIVOT_Y  # the chest sits on the hips at 1.5
+    gun_rest = hung([0.62, 0.0, 0.45], hang)
+    upper = empty("Upper", [0, TURRET_PIVOT_Y, 0], components=[
         {"type": "TankTurret", "bullet": "Prefab/Enemy/EnemyBullet", "m_FireTransform": "Robot/Upper/Muzzle",
          "m_CurrentLaunchForce": 14}],
         children=[
@@ -248,6 +267,9 @@ def enemy_robot():
             empty("Muzzle", [0.62, 0.0, 1.15]),
             flash("Flash", [0.62, 0.0, 1.2]),
         ])
+    for node in upper["children"]:
+        if node["name"] != "Gun":  # built at its rest position already
+            node["position"] = hung(node["position"], hang)
     body = empty("Robot", [0, 0, 0], components=solid([1.4, 2.6, 1.0], [0, 1.3, 0]), children=[
         part("FootL", "box", [-0.32, 0.1, 0.08], [0.38, 0.2, 0.62], PLUM_DARK),
         part("FootR", "box", [0.32, 0.1, 0.08], [0.38, 0.2, 0.62], PLUM_DARK),

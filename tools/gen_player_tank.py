@@ -24,6 +24,13 @@ STAGE = 1
 LEVELS = 5
 SENSOR_LAYER = 9      # the player's range and pickup sensors; bullets' masks leave it out
 RANGE_RADIUS = 9.0    # reach of the turret's target choice
+# The turret's line-of-fire check casts its ray from 1.5 below the turret's pivot, so the
+# pivot sits that much above the height the ray should run at: over the ground, under the
+# top of every rock, crate, tree and fence (the lowest scenery stands about 1.2 tall).
+# The visible turret hangs below its pivot at the height the hull gives it.
+FIRE_RAY_DROP = 1.5
+FIRE_RAY_HEIGHT = 0.5
+TURRET_PIVOT_Y = FIRE_RAY_DROP + FIRE_RAY_HEIGHT
 TEAM = "#2f8cf0"
 TEAM_DARK = "#1d5fae"
 TRIM = "#ffd23a"
@@ -271,7 +278,15 @@ def tank_model(s):
         turret_comp["tr_FirePathList"] = path_list
         turret_comp["firePath"] = "Prefab/Bullet/FirePath"
         turret_comp["bullet"] = "Prefab/Bullet/PlayerMissile"
-    children.append(empty("Turret", [0, turret_y, 0], components=[turret_comp], children=tkids))
+    # The pivot stands above the visible turret (see TURRET_PIVOT_Y): its parts and the
+    # barrels' recoil keys move down by the difference.
+    hang = turret_y - TURRET_PIVOT_Y
+    for node in tkids:
+        node["position"] = [node["position"][0], round(node["position"][1] + hang, 4), node["position"][2]]
+    for c in attack_curves:
+        if c["property"] == "position":
+            c["keys"] = [[k[0], k[1], round(k[2] + hang, 4), k[3]] for k in c["keys"]]
+    children.append(empty("Turret", [0, TURRET_PIVOT_Y, 0], components=[turret_comp], children=tkids))
     children.append(range_ring())
     children.append(market_arrow(top + 1.6))
 
@@ -283,7 +298,8 @@ def tank_model(s):
          "curves": [{"path": "Hull", "property": "position",
                      "keys": [[0, 0, hull_y, 0], [0.18, 0, hull_y + 0.035, 0], [0.36, 0, hull_y, 0]]},
                     {"path": "Turret", "property": "position",
-                     "keys": [[0, 0, turret_y, 0], [0.18, 0, turret_y + 0.035, 0], [0.36, 0, turret_y, 0]]}]},
+                     "keys": [[0, 0, TURRET_PIVOT_Y, 0], [0.18, 0, TURRET_PIVOT_Y + 0.035, 0],
+                              [0.36, 0, TURRET_PIVOT_Y, 0]]}]},
     ]
     return {
         "_comment": f"Player's tank, stage {STAGE} level {s.level}, written by tools/gen_player_tank.py. Faces +Z.",
@@ -326,6 +342,8 @@ def player_tank():
             {"type": "Rigidbody", "mass": 5, "useGravity": False, "isKinematic": True, "drag": 8,
              "constraints": 58},
             {"type": "TankHealth", "m_ExplosionPrefab": "Prefab/Effect/PlayerExplosion"},
+            # Hits flash the tank red-white for a moment, so the player sees being shot.
+            {"type": "HitFlash", "color": "#ffd0c8", "strength": 0.55, "duration": 0.1},
             {"type": "Player", "hpRecovery": 2, "hpRecoveryTimeA": 1, "hpRecoveryTimeB": 0.3,
              "levelUpEffect": "LevelUpEffect", "buffEffect": "BuffEffect"},
             {"type": "TankMovement"},

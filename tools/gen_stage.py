@@ -141,6 +141,60 @@ def enemy_marker(name, pos, kind, level, yaw=180.0, stage_no=1):
                                                       "dropItemHoldTime": hold}}]}
 
 
+# Land beyond the rails: the camera looks down steeply, and from its highest framing it sees
+# about 60 units past the tank, so the ground runs on this far beyond every edge of the play
+# area and nothing of the empty sky shows under the world.
+OUTSKIRTS = 80.0
+OUTSKIRT_TILE = 16.0
+
+
+def outskirts(length, seed):
+    """Ground patches and scenery outside the play area: drawn only (no colliders, not part
+    of the navigation mesh), out of the tank's reach behind the rails. A random stream of its
+    own keeps the play area's layout as it is."""
+    rnd = random.Random(seed * 31 + 7)
+    x0, x1 = -HALF_WIDTH - OUTSKIRTS, HALF_WIDTH + OUTSKIRTS
+    z0, z1 = START_Z - OUTSKIRTS, START_Z + length + OUTSKIRTS
+    tones = ["#b9cc92", "#b1c58b", "#c2d39d", "#aabf86"]
+    patches = []
+    far_z = START_Z + length
+    # Bands along the rails (full depth) and across both ends (between the rails), cut
+    # into strips of a few tones; they meet the stage's tiles edge to edge.
+    bands = [(x0, -HALF_WIDTH, z0, z1), (HALF_WIDTH, x1, z0, z1),
+             (-HALF_WIDTH, HALF_WIDTH, z0, START_Z), (-HALF_WIDTH, HALF_WIDTH, far_z, z1)]
+    for bx0, bx1, bz0, bz1 in bands:
+        z = bz0
+        while z < bz1 - 1e-6:
+            dz = min(OUTSKIRT_TILE, bz1 - z)
+            patches.append(box(f"Patch_{len(patches)}", [(bx0 + bx1) / 2, -0.05, z + dz / 2], [bx1 - bx0, 0.1, dz],
+                               tones[rnd.randrange(len(tones))], collider=False, shadows=False))
+            z += dz
+    decor = []
+    for k in range(90):
+        # Thicker near the rails, where the camera looks most.
+        side = rnd.choice(("West", "East", "South", "North"))
+        off = 3 + rnd.random() ** 2 * (OUTSKIRTS - 10)
+        if side in ("West", "East"):
+            x = (-1 if side == "West" else 1) * (HALF_WIDTH + off)
+            z = rnd.uniform(z0 + 5, z1 - 5)
+        else:
+            x = rnd.uniform(x0 + 5, x1 - 5)
+            z = START_Z - off if side == "South" else START_Z + length + off
+        x, z = round(x, 2), round(z, 2)
+        if rnd.random() < 0.65:
+            h = rnd.uniform(3.0, 5.5)
+            decor.append({"name": f"FarTree_{k}", "position": [x, 0, z], "children": [
+                mesh("Trunk", "cylinder", [0, 0.6, 0], [0.45, 1.2, 0.45], "#6b4a2f"),
+                mesh("Crown", "cone", [0, 1.2 + h * 0.35, 0], [2.2, h * 0.7, 2.2], "#3f8f4a"),
+                mesh("CrownTop", "cone", [0, 1.2 + h * 0.7, 0], [1.5, h * 0.45, 1.5], "#4fa85a")]})
+        else:
+            r = rnd.uniform(1.2, 3.0)
+            decor.append(mesh(f"FarRock_{k}", "sphere", [x, r * 0.3, z], [r * 1.2, r * 0.8, r], "#8d8a86",
+                              rot=[0, round(rnd.uniform(0, 360), 1), 0]))
+    return {"name": "Outskirts", "children": [{"name": "Ground", "children": patches},
+                                               {"name": "Scenery", "children": decor}]}
+
+
 def build_stage(stage_no, layout, seed, supplies=()):
     rnd = random.Random(seed)
     length = AREAS * AREA_LENGTH
@@ -201,7 +255,7 @@ def build_stage(stage_no, layout, seed, supplies=()):
         "children": [
             {"name": "NavGraph", "components": [{"type": "NavMeshGraph",
                                                  "settings": {"agentRadius": 0.9, "cellSize": 0.3, "tileSize": 64}}]},
-            ground, tiles, {"name": "Border", "children": border},
+            ground, tiles, {"name": "Border", "children": border}, outskirts(length, seed),
             {"template": "Prefab/Tank/PlayerTank", "name": "PlayerTank", "position": [0, 0, 0]},
             {"name": "Groups", "children": groups},
         ],

@@ -12,6 +12,8 @@ public:
     bool RvAdsOn = true;
     bool InterAdsOn = true;
     bool SkipAds = false;
+    // Targets flash when hit (HitFlash); a reduce-motion setting switches this off.
+    bool hitFlashOn = true;
     int debugTouchCount_A = 0;
     int debugTouchCount_B = 0;
     int DebugTouchCount_A() const { return debugTouchCount_A; }

@@ -18,6 +18,7 @@
 #include "game/play/FirePath.h"
 #include "game/play/GamePlayInput.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/HitFlash.h"
 #include "game/play/Player.h"
 #include "game/play/PlayerCheckRange.h"
 #include "game/play/TankCharacter.h"
@@ -43,6 +44,7 @@ void RegisterPlayTypes() {
     r.Register<TankMovement>("TankMovement");
     r.Register<TankTurret>("TankTurret");
     r.Register<TankHealth>("TankHealth");
+    r.Register<HitFlash>("HitFlash");
     r.Register<TankRange>("TankRange");
     r.Register<TankTargetArrow>("TankTargetArrow");
     r.Register<TankCharacter>("TankCharacter");

@@ -12,6 +12,7 @@
 #include "game/enemy/EnemyVehicle.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/HitFlash.h"
 #include "game/play/Player.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
@@ -115,6 +116,8 @@ void TankHealth::ShowDamage() {
         if (m_Dead) return;
         if (UIEnemyInfo* ui = uiEnemyInfo.Get()) ui->SetHP(damage);
     }
+    // Every hit that shows its number also flashes what was hit (when its template has one).
+    if (HitFlash* flash = GetComponent<HitFlash>()) flash->Flash();
     if (hud) hud->ShowDamageUI(isPlayer, static_cast<int>(std::floor(damage)), 0, ScreenPointOfOwner());
 }
 

@@ -4,9 +4,12 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/camera/CameraController.h"
+#include "game/core/GameManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/play/GamePlayManager.h"
+#include "game/play/HitFlash.h"
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
 #include "game/stage/StageManager.h"
@@ -135,6 +138,63 @@ TEST_F(HealthTest, PlayerDeathHidesTheTankAndRefillsItsRecord) {
     player_->Revival();
     EXPECT_FALSE(player_->IsDie());
     EXPECT_EQ(player_->transform()->localPosition(), Vec3(0)) << "back at the start point";
+}
+
+// An enemy with a solid hull and a see-through ring under it, and a flash on its root.
+struct FlashedEnemy {
+    TankHealth* health;
+    HitFlash* flash;
+    engine::MeshRenderer* hull;
+    engine::MeshRenderer* ring;
+};
+
+TEST_F(HealthTest, HitsFlashTheTargetBrieflyUnlessFlashesAreOff) {
+    const engine::Color hullColour(0.8f, 0.2f, 0.2f), ringColour(0.5f, 0.8f, 1.f, 0.3f);
+    auto make = [&] {
+        TankHealth* h = MakeEnemyHealth(30);
+        auto* flash = h->gameObject()->AddComponent<HitFlash>();
+        flash->color = engine::Color(1, 1, 1);
+        flash->strength = 0.5f;
+        flash->duration = 0.1f;
+        auto* hull = scene_->CreateGameObject("Hull", h->transform())->AddComponent<engine::MeshRenderer>();
+        hull->color = hullColour;
+        auto* ring = scene_->CreateGameObject("Ring", h->transform())->AddComponent<engine::MeshRenderer>();
+        ring->color = ringColour;
+        return FlashedEnemy{h, flash, hull, ring};
+    };
+
+    FlashedEnemy e = make();
+    e.health->TakeDamage(5, false);
+    EXPECT_TRUE(e.flash->IsFlashing());
+    EXPECT_NEAR(e.hull->color.g, 0.6f, 1e-5f) << "half way to white";
+    EXPECT_FLOAT_EQ(e.hull->emissive, 0.5f);
+    EXPECT_EQ(e.ring->color, ringColour) << "see-through parts keep their look";
+    Run(0.06f);
+    e.health->TakeDamage(5, false);  // a second hit while lit renews the time, not the tint
+    EXPECT_NEAR(e.hull->color.g, 0.6f, 1e-5f);
+    Run(0.06f);
+    EXPECT_TRUE(e.flash->IsFlashing()) << "the second hit gave a full duration again";
+    Run(0.1f);
+    EXPECT_FALSE(e.flash->IsFlashing());
+    EXPECT_EQ(e.hull->color, hullColour) << "the hull gets its own colour back";
+    EXPECT_FLOAT_EQ(e.hull->emissive, 0);
+
+    e.health->TakeDamage(5, false);
+    e.flash->gameObject()->SetActive(false);
+    EXPECT_EQ(e.hull->color, hullColour) << "a target hidden mid-flash comes back in its own colours";
+    e.flash->gameObject()->SetActive(true);
+
+    e.health->TakeDamage(100, false);
+    Run(0.2f);
+    e.health->TakeDamage(5, false);
+    EXPECT_FALSE(e.flash->IsFlashing()) << "a wreck shows no more hits";
+
+    GameManager::instance()->hitFlashOn = false;
+    FlashedEnemy quiet = make();
+    quiet.health->TakeDamage(5, false);
+    EXPECT_FALSE(quiet.flash->IsFlashing()) << "switched off for less motion";
+    EXPECT_EQ(quiet.hull->color, hullColour);
+    GameManager::instance()->hitFlashOn = true;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -84,6 +85,36 @@ TEST_F(EnemyAiTest, ChaseHaltsJustInsideAttackRangeAndFollowsAgain) {
     Run(0.1f);
     EXPECT_TRUE(ai->agent()->canMove);
     EXPECT_TRUE(RunUntil([&] { return DistanceToPlayer() < ai->attackRange; }, 4));
+}
+
+TEST_F(EnemyAiTest, TanksChasingTogetherHaltApartAndShortOfThePlayer) {
+    auto tanks = Enemies(static_cast<int>(game::EnemyType::Tank));
+    ASSERT_GE(tanks.size(), 2u);
+    Enemy* other = tanks[1];
+    EnemyAi* otherAi = other->enemyAi.Get();
+    ASSERT_NE(otherAi, nullptr);
+    auto spot = OpenPointAway(ai->attackRange + 6);
+    ASSERT_TRUE(spot) << "no open ground around the tank";
+    // The second tank starts beside the first: both take the same road to the player and
+    // each halts on reaching its own attack range.
+    Vec3 road = *spot - tank->transform()->position();
+    road.y = 0;
+    otherAi->agent()->Warp(tank->transform()->position() + glm::normalize(Vec3(road.z, 0, -road.x)) * 2.6f);
+    PlacePlayer(*spot);
+    tank->SetTargetPlayer(true);
+    other->SetTargetPlayer(true);
+    Run(8.f);
+
+    // The solid hull's width: two tanks closer than this have driven into each other.
+    auto* hull = tank->transform()->Find("Tank")->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(hull, nullptr);
+    EXPECT_GT(GroundDistance(tank->transform()->position(), other->transform()->position()), hull->size.x)
+        << "the two keep room between their hulls";
+    for (Enemy* e : {tank, other}) {
+        const float d = GroundDistance(e->transform()->position(), player()->transform()->position());
+        EXPECT_LT(d, ai->attackRange + 0.5f) << e->gameObject()->name() << " came within its attack range";
+        EXPECT_GT(d, ai->attackRange - 2.f) << e->gameObject()->name() << " halted short of the player";
+    }
 }
 
 TEST_F(EnemyAiTest, PatrolStaysNearHomeAndGoesHomeFirstWhenThePlayerLeaves) {
