@@ -117,18 +117,37 @@ TEST_F(PlayerSetUpTest, LevelUpRebuildsTheModelForTheNewLevel) {
     EXPECT_EQ(p->tankTurret->tr_FireList.size(), 1u) << "the twin gun fires a pair per volley";
 }
 
-TEST_F(PlayerSetUpTest, TwoQuickLevelUpsLeaveOneModel) {
+// A second level-up while the first set-up still runs: the newer set-up is the one that
+// finishes, so the body keeps the hull's capsule and the rider keeps its ragdoll limbs.
+// The gaps fall before the old model goes, during its 1.5 s wait and near its end.
+TEST_F(PlayerSetUpTest, TwoQuickLevelUpsLeaveOneModelWithTheHullsCapsule) {
     Player* p = player();
-    p->LevelUp();
-    Run(0.02f);
-    p->LevelUp();
-    Run(3.5f);
-    int models = 0;
-    for (engine::Transform* t : p->transform()->children())
-        if (t->gameObject()->name().rfind("Tank_1_", 0) == 0) ++models;
-    EXPECT_EQ(models, 1);
-    ASSERT_NE(p->Tank(), nullptr);
-    EXPECT_TRUE(p->tankTurret && p->tankTurret->transform()->IsChildOf(p->Tank()->transform()));
+    const engine::CapsuleCollider* first = p->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(first, nullptr);
+    const engine::Vec3 center = first->center;
+    const float radius = first->radius, height = first->height;
+    for (float gap : {0.02f, 0.5f, 1.2f}) {
+        SCOPED_TRACE(gap);
+        p->LevelUp();
+        Run(gap);
+        p->LevelUp();
+        Run(3.5f);
+        int models = 0;
+        for (engine::Transform* t : p->transform()->children())
+            if (t->gameObject()->name().rfind("Tank_1_", 0) == 0) ++models;
+        EXPECT_EQ(models, 1);
+        ASSERT_NE(p->Tank(), nullptr);
+        EXPECT_TRUE(p->tankTurret && p->tankTurret->transform()->IsChildOf(p->Tank()->transform()));
+        const auto* body = p->GetComponent<engine::CapsuleCollider>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->center, center);
+        EXPECT_EQ(body->radius, radius);
+        EXPECT_EQ(body->height, height);
+        ASSERT_NE(p->tankCharacter.Get(), nullptr);
+        EXPECT_EQ(p->tankCharacter->gameObject()->GetComponentsInChildren<engine::CapsuleCollider>(true).size(), 3u)
+            << "the rider's torso and arms keep their ragdoll capsules";
+        EXPECT_TRUE(p->isInit);
+    }
 }
 
 // Enemies put in reach are fought: the turret's events create bullets that hurt them.
