@@ -18,6 +18,7 @@
 #include "game/data/CSVReader.h"
 #include "game/data/TableDataManager.h"
 #include "game/enemy/Enemy.h"
+#include "game/play/Bullet.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
 #include "game/play/TankCharacter.h"
@@ -148,6 +149,28 @@ TEST_F(PlayerSetUpTest, TwoQuickLevelUpsLeaveOneModelWithTheHullsCapsule) {
             << "the rider's torso and arms keep their ragdoll capsules";
         EXPECT_TRUE(p->isInit);
     }
+}
+
+// An enemy shell bursting on the shipped tank hurts it once: the range and pickup sensors
+// around it are not further bodies of the tank.
+TEST_F(PlayerSetUpTest, EnemyShellHitsTheShippedTankOnce) {
+    Player* p = player();
+    TankHealth* h = p->tankHealth.Get();
+    ASSERT_NE(h, nullptr);
+    auto* hull = p->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(hull, nullptr);
+    int sensors = 0;
+    for (engine::Transform* t : p->transform()->children())
+        if (auto* c = t->gameObject()->GetComponent<engine::Collider>(); c && c->isTrigger) ++sensors;
+    ASSERT_EQ(sensors, 2) << "the range and pickup sensors sit around the hull";
+    engine::GameObject* shell =
+        engine::Instantiate(engine::TemplateRef{"Prefab/Enemy/EnemyBullet"}.Get(), p->transform()->position(), engine::Quat(1, 0, 0, 0));
+    ASSERT_NE(shell, nullptr);
+    auto record = std::make_shared<DamageInfo>(DamageInfo{7, "Enemy", "Player", true});
+    shell->GetComponent<Bullet>()->Init(record);
+    const float before = h->m_CurrentHealth;
+    shell->GetComponent<Bullet>()->OnTriggerEnter(hull);
+    EXPECT_EQ(h->m_CurrentHealth, before - 7);
 }
 
 // Enemies put in reach are fought: the turret's events create bullets that hurt them.
