@@ -1,6 +1,7 @@
 #include "app/ContentCheck.h"
 
 #include "app/GameApp.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,8 @@
 #include "game/data/TableDataManager.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace app {
 namespace {
@@ -23,9 +26,18 @@ void CheckTables(std::vector<std::string>& problems) {
     }
     reader->readPath = game::CSVReader::ReadPath::Desktop;
     for (const std::string& name : game::TableDataManager::TableNames()) {
+        const std::filesystem::path file = game::CSVReader::FullPath(name);
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(game::CSVReader::FullPath(name), ec))
-            problems.push_back(game::CSVReader::FullPath(name).string() + ": (file): missing game table");
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            problems.push_back(file.string() + ": (file): missing game table");
+            continue;
+        }
+        // An empty file (or a header alone) loads without a word and leaves the table
+        // empty, which the game then plays as "no such row" everywhere.
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        auto table = game::CSVReader::ParseBytes(bytes);
+        if (!table || table->rows.empty()) problems.push_back(file.string() + ": (rows): empty game table, no rows");
     }
     game::TableDataManager tables;
     bool finished = false;
@@ -50,6 +62,12 @@ std::vector<std::string> CheckContent() {
         auto errors = engine::BuildForCheck(scratch, *tpl, &root);
         problems.insert(problems.end(), errors.begin(), errors.end());
         if (root) scratch.DestroyImmediate(root);
+    }
+    // A damaged sound file still "exists" for the templates that name it; the game would
+    // only find out when the sound is first played.
+    for (const std::string& name : engine::SoundBank::Names()) {
+        auto errors = engine::SoundBank::Check(name);
+        problems.insert(problems.end(), errors.begin(), errors.end());
     }
     CheckTables(problems);
     return problems;

@@ -22,7 +22,6 @@ ASSETS = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Pref
 
 STAGE = 1
 LEVELS = 5
-SENSOR_LAYER = 9      # the player's range and pickup sensors; bullets' masks leave it out
 RANGE_RADIUS = 9.0    # reach of the turret's target choice
 # The turret's line-of-fire check casts its ray from 1.5 below the turret's pivot, so the
 # pivot sits that much above the height the ray should run at: over the ground, under the
@@ -349,10 +348,10 @@ def player_tank():
             {"type": "TankMovement"},
         ],
         "children": [
-            empty("RangeSensor", [0, 0.5, 0], layer=SENSOR_LAYER, components=[
+            empty("RangeSensor", [0, 0.5, 0], components=[
                 {"type": "SphereCollider", "isTrigger": True, "radius": RANGE_RADIUS},
                 {"type": "PlayerCheckRange"}]),
-            empty("PickupSensor", [0, 0.5, 0], layer=SENSOR_LAYER, tag="PlayerCheckCol", components=[
+            empty("PickupSensor", [0, 0.5, 0], tag="PlayerCheckCol", components=[
                 {"type": "SphereCollider", "isTrigger": True, "radius": 2.2}]),
             empty("Dust", [0, 0.15, -1.3], rot=[-160, 0, 0], components=[
                 {"type": "ParticleSystem", "duration": 1, "looping": True, "playOnAwake": True,

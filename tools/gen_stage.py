@@ -124,9 +124,11 @@ def enemy_marker(name, pos, kind, level, yaw=180.0, stage_no=1):
     template = {"Tank": "Prefab/Enemy/EnemyTank", "FacilityTurret": "Prefab/Enemy/CannonTower",
                 "Robot": "Prefab/Enemy/EnemyRobot"}[kind]
     # Facility turrets and robots keep the stats of their marker; tanks take theirs from the table.
+    # A cannon tower fires bursts: fireCount shots fireSpeed apart, then fireDelayTime of quiet
+    # in which the player can close in.
     stats = {
         "FacilityTurret": {"maxHp": 120 + 60 * level, "damage": 6 + 3 * level, "speed": 0, "respawnTime": 25,
-                           "fireCount": 3, "fireSpeed": 3.0, "fireDelayTime": 0.25, "hpRecovery": 4},
+                           "fireCount": 3, "fireSpeed": 0.25, "fireDelayTime": 3.0, "hpRecovery": 4},
         "Robot": {"maxHp": 70 + 35 * level, "damage": 5 + 2 * level, "speed": 0, "respawnTime": 18,
                   "fireCount": 1, "fireSpeed": 1.6, "hpRecovery": 3},
         "Tank": {"maxHp": 60, "damage": 5, "speed": 3, "respawnTime": 15, "fireCount": 1, "fireSpeed": 2.0,

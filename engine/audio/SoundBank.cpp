@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -36,26 +37,41 @@ std::vector<std::string> SoundBank::Names() {
     return out;
 }
 
+namespace {
+// Reads and checks the description; problems go to ctx.
+std::optional<SoundDesc> ReadDesc(const std::string& name, LoadContext& ctx) {
+    auto text = Resources::ReadText(Resources::Resolve(PathOf(name), kExt));
+    if (!text) {
+        ctx.Error("sound \"" + name + "\" not found");
+        return std::nullopt;
+    }
+    auto desc = SoundDesc::Parse(*text, ctx);
+    if (desc) desc->Validate(ctx);
+    return desc;
+}
+}  // namespace
+
 std::shared_ptr<const AudioClip> SoundBank::Load(const std::string& nameOrPath, std::vector<std::string>* errors) {
     const std::string name = NameOf(nameOrPath);
-    auto file = Resources::Resolve(PathOf(name), kExt);
-    LoadContext ctx(file.string());
+    LoadContext ctx(Resources::Resolve(PathOf(name), kExt).string());
     std::shared_ptr<const AudioClip> clip;
-    if (auto text = Resources::ReadText(file)) {
-        if (auto desc = SoundDesc::Parse(*text, ctx)) {
-            desc->Validate(ctx);
-            auto c = std::make_shared<AudioClip>();
-            c->name = name;
-            c->sampleRate = kSampleRate;
-            // Seeded by the name: a sound's noise is the same every run.
-            c->samples = SoundSynth::Render(*desc, kSampleRate, std::hash<std::string>{}(name) | 1);
-            clip = std::move(c);
-        }
-    } else {
-        ctx.Error("sound \"" + name + "\" not found");
+    if (auto desc = ReadDesc(name, ctx)) {
+        auto c = std::make_shared<AudioClip>();
+        c->name = name;
+        c->sampleRate = kSampleRate;
+        // Seeded by the name: a sound's noise is the same every run.
+        c->samples = SoundSynth::Render(*desc, kSampleRate, std::hash<std::string>{}(name) | 1);
+        clip = std::move(c);
     }
     if (errors) *errors = ctx.errors();
     return clip;
+}
+
+std::vector<std::string> SoundBank::Check(const std::string& nameOrPath) {
+    const std::string name = NameOf(nameOrPath);
+    LoadContext ctx(Resources::Resolve(PathOf(name), kExt).string());
+    ReadDesc(name, ctx);
+    return ctx.errors();
 }
 
 std::shared_ptr<const AudioClip> SoundBank::Get(const std::string& nameOrPath) {

@@ -26,6 +26,8 @@ public:
     static void Preload();
     // Reads and renders one file; problems go to `errors` (file and field named).
     static std::shared_ptr<const AudioClip> Load(const std::string& name, std::vector<std::string>* errors);
+    // What Load would report for the file, without synthesising it (the content check).
+    static std::vector<std::string> Check(const std::string& name);
     static void ClearCache();
 };
 

@@ -41,6 +41,10 @@ std::optional<SoundDesc> SoundDesc::Parse(const std::string& text, LoadContext& 
         ctx.Error("not valid JSON");
         return std::nullopt;
     }
+    if (!j.is_object()) {  // a list or a bare number is no description at all
+        ctx.Error("expected an object");
+        return std::nullopt;
+    }
     SoundDesc d;
     ReadFields(j, d, ctx);
     return d;

@@ -35,12 +35,11 @@ void EnemyAi::Init() {
     marker->transform()->SetPosition(transform()->position());
     moveTargetInitPos = marker->transform()->position();
     engine::NavAgent* a = agent_.Get();
+    // The ability's speed only says whether this enemy moves at all; how fast it drives
+    // and turns are its agent's settings from the template.
     if (!SpeedIsZero()) {
         moveTarget.Reset(marker->transform());
-        if (a) {
-            a->maxSpeed = enemy->enemyInfo.abilityInfo.speed;
-            a->SetTarget(marker->transform());
-        }
+        if (a) a->SetTarget(marker->transform());
         isMove = true;
         RestartLeg();
     } else {

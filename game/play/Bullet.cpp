@@ -13,10 +13,12 @@
 namespace game {
 
 namespace {
-// What a collider belongs to: the object of its body, or its own object when static.
+// The damageable body a collider stands for: only a collider on the body's own object.
+// Sensors and parts hung under a body (the tank's range and pickup spheres) are not the
+// body again, so a blast that covers them still hits the tank once.
 engine::GameObject* BodyObject(const engine::Collider* c) {
-    engine::Rigidbody* rb = c->attachedRigidbody();
-    return rb ? rb->gameObject() : nullptr;
+    engine::GameObject* go = c->gameObject();
+    return go && go->GetComponent<engine::Rigidbody>() ? go : nullptr;
 }
 
 // An enemy, vehicle or prison that is already destroyed takes no more hits and stops no

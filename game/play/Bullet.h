@@ -15,10 +15,7 @@ namespace game {
 
 class Bullet : public engine::Component {
 public:
-    // The player's range and pickup sensors live on this layer: they are not the tank's
-    // body, and a blast that touches them must not count as further hits on the tank.
-    static constexpr int kSensorLayer = 9;
-    int m_TankMask = ~(1 << kSensorLayer);
+    int m_TankMask = ~0;  // layers searched for bodies to damage
     engine::Ref<engine::ParticleSystem> m_ExplosionParticles;
     float m_MaxLifeTime = 2;
     float m_ExplosionRadius = 5;

@@ -18,7 +18,7 @@ namespace game {
 class BulletSkill : public engine::Component {
 public:
     engine::Ref<engine::GameObject> skill;
-    int m_TankMask = ~(1 << 9);  // everything but the player's sensors (Bullet::kSensorLayer)
+    int m_TankMask = ~0;  // layers searched for bodies to damage
     float m_ExplosionRadius = 5;
     bool isInit = false;
     std::shared_ptr<DamageInfo> damageInfo;

@@ -196,7 +196,8 @@ void Player::Init() {
         tank.Reset(model);
     }
     EnsureItemAbilityEntries();
-    StartCoroutine(SetUpRoutine());
+    StopCoroutine(setUpCo);
+    setUpCo = StartCoroutine(SetUpRoutine());
 }
 
 engine::Routine Player::SetUpRoutine() {

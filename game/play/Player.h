@@ -70,6 +70,9 @@ public:
     engine::Ref<engine::Animation> animationRange;
     engine::Ref<UIPlayerInfo> uiPlayerInfo;
     engine::Ref<engine::Transform> droneTarget;
+    // The running set-up; a newer one ends it, since an older set-up finishing after the
+    // newer one took the hull's capsule would take a rider's capsule in its place.
+    engine::RoutineHandle setUpCo;
 
     // --- targets in range, in order of entry (dead ones stay listed) ---
     std::vector<engine::Ref<Enemy>> nearEnemyList;

@@ -76,7 +76,16 @@ TEST_F(BulletTest, BlastHitsEveryDamageableBodyInReachButNotTheShootersSide) {
     TankHealth* shooterSide = Body("Shooter", {1, 0, 0}, "Enemy");
     TankHealth* far = Body("Far", {9, 0, 0}, "Player");
     TankHealth* noBody = Body("Static", {0, 0, 2}, "Player", false);
-    TankHealth* sensor = Body("Sensor", {0, 0, -2}, "Player", true, true, Bullet::kSensorLayer);
+    // A tank whose sensors hang under its body: the sensors have no body of their own, so
+    // only the hull's collider counts and the tank is hit once.
+    TankHealth* sensed = Body("Sensed", {0, 0, -2}, "Player");
+    for (const char* name : {"RangeSensor", "PickupSensor"}) {
+        engine::GameObject* child = scene_->CreateGameObject(name);
+        child->transform()->SetParent(sensed->transform(), false);
+        auto* trigger = child->AddComponent<engine::SphereCollider>();
+        trigger->radius = 3;
+        trigger->isTrigger = true;
+    }
     Body("Crate", {-1, 0, 0}, "Untagged", true, false);
     Run(kFrame);  // the physics world takes the new colliders
 
@@ -87,7 +96,7 @@ TEST_F(BulletTest, BlastHitsEveryDamageableBodyInReachButNotTheShootersSide) {
     EXPECT_EQ(shooterSide->m_CurrentHealth, 100);
     EXPECT_EQ(far->m_CurrentHealth, 100);
     EXPECT_EQ(noBody->m_CurrentHealth, 100) << "a collider without a body is not hit";
-    EXPECT_EQ(sensor->m_CurrentHealth, 100) << "the default mask leaves the sensor layer out";
+    EXPECT_EQ(sensed->m_CurrentHealth, 88) << "colliders under the body without a body of their own add no hits";
 }
 
 TEST_F(BulletTest, UntouchedBulletVanishesAfterItsLifetimeAndAnUninitialisedOneIgnoresContacts) {

@@ -18,6 +18,7 @@
 #include "game/data/CSVReader.h"
 #include "game/data/TableDataManager.h"
 #include "game/enemy/Enemy.h"
+#include "game/play/Bullet.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
 #include "game/play/TankCharacter.h"
@@ -117,18 +118,59 @@ TEST_F(PlayerSetUpTest, LevelUpRebuildsTheModelForTheNewLevel) {
     EXPECT_EQ(p->tankTurret->tr_FireList.size(), 1u) << "the twin gun fires a pair per volley";
 }
 
-TEST_F(PlayerSetUpTest, TwoQuickLevelUpsLeaveOneModel) {
+// A second level-up while the first set-up still runs: the newer set-up is the one that
+// finishes, so the body keeps the hull's capsule and the rider keeps its ragdoll limbs.
+// The gaps fall before the old model goes, during its 1.5 s wait and near its end.
+TEST_F(PlayerSetUpTest, TwoQuickLevelUpsLeaveOneModelWithTheHullsCapsule) {
     Player* p = player();
-    p->LevelUp();
-    Run(0.02f);
-    p->LevelUp();
-    Run(3.5f);
-    int models = 0;
+    const engine::CapsuleCollider* first = p->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(first, nullptr);
+    const engine::Vec3 center = first->center;
+    const float radius = first->radius, height = first->height;
+    for (float gap : {0.02f, 0.5f, 1.2f}) {
+        SCOPED_TRACE(gap);
+        p->LevelUp();
+        Run(gap);
+        p->LevelUp();
+        Run(3.5f);
+        int models = 0;
+        for (engine::Transform* t : p->transform()->children())
+            if (t->gameObject()->name().rfind("Tank_1_", 0) == 0) ++models;
+        EXPECT_EQ(models, 1);
+        ASSERT_NE(p->Tank(), nullptr);
+        EXPECT_TRUE(p->tankTurret && p->tankTurret->transform()->IsChildOf(p->Tank()->transform()));
+        const auto* body = p->GetComponent<engine::CapsuleCollider>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->center, center);
+        EXPECT_EQ(body->radius, radius);
+        EXPECT_EQ(body->height, height);
+        ASSERT_NE(p->tankCharacter.Get(), nullptr);
+        EXPECT_EQ(p->tankCharacter->gameObject()->GetComponentsInChildren<engine::CapsuleCollider>(true).size(), 3u)
+            << "the rider's torso and arms keep their ragdoll capsules";
+        EXPECT_TRUE(p->isInit);
+    }
+}
+
+// An enemy shell bursting on the shipped tank hurts it once: the range and pickup sensors
+// around it are not further bodies of the tank.
+TEST_F(PlayerSetUpTest, EnemyShellHitsTheShippedTankOnce) {
+    Player* p = player();
+    TankHealth* h = p->tankHealth.Get();
+    ASSERT_NE(h, nullptr);
+    auto* hull = p->GetComponent<engine::CapsuleCollider>();
+    ASSERT_NE(hull, nullptr);
+    int sensors = 0;
     for (engine::Transform* t : p->transform()->children())
-        if (t->gameObject()->name().rfind("Tank_1_", 0) == 0) ++models;
-    EXPECT_EQ(models, 1);
-    ASSERT_NE(p->Tank(), nullptr);
-    EXPECT_TRUE(p->tankTurret && p->tankTurret->transform()->IsChildOf(p->Tank()->transform()));
+        if (auto* c = t->gameObject()->GetComponent<engine::Collider>(); c && c->isTrigger) ++sensors;
+    ASSERT_EQ(sensors, 2) << "the range and pickup sensors sit around the hull";
+    engine::GameObject* shell =
+        engine::Instantiate(engine::TemplateRef{"Prefab/Enemy/EnemyBullet"}.Get(), p->transform()->position(), engine::Quat(1, 0, 0, 0));
+    ASSERT_NE(shell, nullptr);
+    auto record = std::make_shared<DamageInfo>(DamageInfo{7, "Enemy", "Player", true});
+    shell->GetComponent<Bullet>()->Init(record);
+    const float before = h->m_CurrentHealth;
+    shell->GetComponent<Bullet>()->OnTriggerEnter(hull);
+    EXPECT_EQ(h->m_CurrentHealth, before - 7);
 }
 
 // Enemies put in reach are fought: the turret's events create bullets that hurt them.

@@ -7,12 +7,14 @@
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "game/data/GameEnums.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAi.h"
 #include "engine/anim/Animation.h"
 #include "game/play/Player.h"
 #include "game/stage/Stage.h"
+#include "game/data/EnemyData.h"
 #include "game/stage/StageEnemy.h"
 
 #include <optional>
@@ -162,6 +164,33 @@ TEST_F(EnemyAiTest, ZeroSpeedEnemyKeepsItsPostAndIgnoresTargetingInItsAi) {
     Run(4.f);
     EXPECT_LT(GroundDistance(gun->transform()->position(), at), 1e-3f);
     EXPECT_FALSE(gun->animation->IsPlaying("Tank_1_1LV_Move"));
+}
+
+// The agent drives at the speed its template gives: the table's speed is the enemy's
+// ability value, which only tells a mobile enemy from a fixed gun.
+TEST_F(EnemyAiTest, AgentKeepsTheTemplatesSpeedWhateverTheTableSays) {
+    auto tpl = engine::Template::Load("Prefab/Enemy/EnemyTank");
+    ASSERT_NE(tpl, nullptr);
+    std::optional<float> templateSpeed;
+    for (const auto& c : tpl->json().at("components"))
+        if (c.value("type", "") == "NavAgent") templateSpeed = c.at("maxSpeed").get<float>();
+    ASSERT_TRUE(templateSpeed) << "the enemy tank template sets its agent's speed";
+
+    engine::GameObject* marker = game_->scene().CreateGameObject("FastTank", tank->transform()->parent());
+    marker->transform()->SetPosition(tank->transform()->position() + Vec3(3, 0, 3));
+    auto* spawn = marker->AddComponent<game::StageEnemy>();
+    spawn->enemyInfo.enemyType = game::EnemyType::Tank;
+    spawn->enemyInfo.enemy.path = "Prefab/Enemy/EnemyTank";
+    spawn->enemyInfo.level = 4;
+    spawn->Init();
+    Enemy* fast = stage()->enemyList.back().Get();
+    ASSERT_NE(fast, nullptr);
+    ASSERT_NE(spawn->enemyData, nullptr) << "level 4 has a table row";
+    ASSERT_NE(spawn->enemyData->Speed, *templateSpeed) << "the case needs a table speed unlike the template's";
+    EXPECT_EQ(fast->enemyInfo.abilityInfo.speed, spawn->enemyData->Speed);
+    ASSERT_NE(fast->enemyAi.Get(), nullptr);
+    EXPECT_EQ(fast->enemyAi->agent()->maxSpeed, *templateSpeed);
+    EXPECT_TRUE(fast->enemyAi->moveTarget) << "a non-zero table speed still makes it a patrolling tank";
 }
 
 }  // namespace
