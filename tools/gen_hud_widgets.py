@@ -20,7 +20,8 @@ from content_gen import OUTLINE, STRETCH, image, rect, text, write_template
 UI = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab" / "UI"
 
 # The drop label's code puts its root this far below the drop's point on the canvas; the
-# label's content sits that far up again, so it shows just above the drop.
+# label's content sits nearly that far up again, so it shows just under the drop, clear of
+# the respawn countdown that a destroyed enemy shows above the place it fell.
 DROP_LABEL_OFFSET = 700
 
 
@@ -75,7 +76,7 @@ def tank_ability_info():
 
 
 def item_drop_info():
-    up = DROP_LABEL_OFFSET + 110
+    up = DROP_LABEL_OFFSET - 80
     count = rect("Count", [0, 0], [300, 90], children=[
         rect("Oil", [-70, 0], [76, 76], components=[image("#ffffff", "Sprites/Icons/Icon_Oil")]),
         rect("Amount", [40, 0], [180, 90], components=[text("0", 60, align="MiddleLeft", outline=6)]),
@@ -88,7 +89,7 @@ def item_drop_info():
     return {
         "_comment": "The label over a drop or a supply box, written by tools/gen_hud_widgets.py: the oil still on the "
                     f"ground, or the seconds until a supply box refills. The code places the root {DROP_LABEL_OFFSET} "
-                    "units below the object's point; the content is raised by as much again.",
+                    "units below the object's point; the content is raised to just under it.",
         "name": "UI_ItemDropInfo",
         "components": [
             {"type": "RectTransform", "sizeDelta": [10, 10]},

@@ -212,12 +212,14 @@ def debug_panel():
 
 
 def play_screen():
-    joystick = rect("Joystick", [0, 0], [0, 0], anchor=[[0, 0], [1, 0.55]], active=False, components=[
+    # The stick's area starts above the bottom menu's tabs (210 units), so its resting base
+    # (where keys and the gamepad show it) never sits under them.
+    joystick = rect("Joystick", [0, 0], [0, 0], anchor=[[0, 0.115], [1, 0.55]], active=False, components=[
         image("#ffffff00", raycast=True),
         {"type": "DynamicJoystick", "background": "Joystick/Background", "handle": "Joystick/Background/Handle",
          "keyboardInput": True, "moveThreshold": 1, "handleRange": 1, "deadZone": 0.05},
     ], children=[
-        rect("Background", [0, -300], [300, 300], components=[image("#ffffffd0", "Sprites/UI/Joystick_Bg")], children=[
+        rect("Background", [0, -250], [300, 300], components=[image("#ffffffd0", "Sprites/UI/Joystick_Bg")], children=[
             rect("Handle", [0, 0], [140, 140], components=[image("#ffffff", "Sprites/UI/Joystick_Handle")])])])
     move_hint = rect("MoveUI", [0, -560], [420, 300], active=False, children=[
         rect("Ring", [0, 40], [220, 220], components=[image("#ffffffa0", "Sprites/UI/Joystick_Hint")]),
@@ -225,13 +227,14 @@ def play_screen():
     ])
     avoid_clip = {"name": "MoveAvoid_Show", "wrapMode": "Once", "length": 3.0, "curves": [
         {"path": "Label", "property": "scale", "keys": [[0, 0.6], [0.2, 1.15], [0.35, 1], [3.0, 1]]}]}
-    # Low on the screen, under the tank and beside the map button: the enemies it warns of
-    # come from ahead, above the tank, and must stay in sight.
-    avoid_hint = rect("MoveAvoidUI", [0, 190], [760, 120], anchor=[[0.5, 0], [0.5, 0]], pivot=[0.5, 0], active=False,
+    # Low on the screen, under the tank, above the bottom menu (210 units) and left of the
+    # button column: the enemies it warns of come from ahead, above the tank, and must stay
+    # in sight.
+    avoid_hint = rect("MoveAvoidUI", [-90, 230], [720, 120], anchor=[[0.5, 0], [0.5, 0]], pivot=[0.5, 0], active=False,
                       components=[
         image("#14161cb0", "Sprites/UI/Panel", sliced=True),
         {"type": "Animation", "clips": [avoid_clip], "clip": "MoveAvoid_Show", "playAutomatically": True},
-    ], children=[rect("Label", [0, 0], [740, 100], components=[text("Keep moving to dodge shells!", 46,
+    ], children=[rect("Label", [0, 0], [700, 100], components=[text("Keep moving to dodge shells!", 46,
                                                                      color="#ff8a4a")])])
     return {
         "_comment": "The in-play HUD, written by tools/gen_play_hud.py. Widgets that float over the world are made "
