@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Application.h"
+#include "game/core/UIMessageProcess.h"
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/ui/UIManager.h"
@@ -49,6 +50,14 @@ engine::RoutineHandle GameManager::Delay(float time, std::function<void()> actio
 
 void GameManager::OpenRating() {
     // Opens the rating popup unless the saved review state is set, once those exist.
+}
+
+void GameManager::DebugOff() {
+    UIMessage m;
+    m.messageID = UIMessageDefine::DisableDebugUI;
+    if (UIMessageProcess* bus = UIMessageProcess::instance()) bus->ProcessMessage(m);
+    DebugMode = false;
+    SkipAds = false;
 }
 
 }  // namespace game

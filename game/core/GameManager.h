@@ -37,6 +37,9 @@ public:
     static engine::Routine delay(float time, std::function<void()> action);
 
     void OpenRating();
+    // The debug buttons' "off": every debug panel hides (message DisableDebugUI), then debug
+    // mode and the ad skip end.
+    void DebugOff();
     void Load(std::function<void()> action) override { action(); }
 
     // How many times InitLoadGame has run (it must run once per application run).

@@ -107,14 +107,7 @@ void UILobby::OnNextStage() {
     if (GamePlayManager* gm = GamePlayManager::instance()) gm->LoadStageDebug(1);
 }
 
-void UILobby::OnDebugOff() {
-    UIMessage m;
-    m.messageID = UIMessageDefine::DisableDebugUI;
-    UIMessageProcess::instance()->ProcessMessage(m);
-    GameManager* g = GameManager::instance();
-    g->DebugMode = false;
-    g->SkipAds = false;
-}
+void UILobby::OnDebugOff() { GameManager::instance()->DebugOff(); }
 
 void UILobby::OnAdsActive() {
     adsActive = !adsActive;

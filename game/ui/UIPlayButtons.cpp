@@ -230,14 +230,7 @@ void UIPlay::OnUIOnOff_OnClick() {
     if (UIManager* ui = UIManager::instance()) ui->UIOnOff();
 }
 
-void UIPlay::OnDebugOff_OnClick() {
-    UIMessage m;
-    m.messageID = UIMessageDefine::DisableDebugUI;
-    UIMessageProcess::instance()->ProcessMessage(m);
-    GameManager* gm = GameManager::instance();
-    gm->DebugMode = false;
-    gm->SkipAds = false;
-}
+void UIPlay::OnDebugOff_OnClick() { GameManager::instance()->DebugOff(); }
 
 void UIPlay::OnMessage(UIMessage message) {
     if (message.messageID == UIMessageDefine::DisableDebugUI) {
