@@ -41,6 +41,10 @@ public:
     // Setters apply at once against the parent rectangle of the last layout, so code that
     // moves a widget and reads its screen position in the same frame sees the new place.
     void SetAnchoredPosition(Vec2 p);
+    // Puts the pivot at a point of the parent's local space through the anchored position,
+    // so the layout keeps the place (also before the node's first layout). Widgets that
+    // follow something in the world are placed this way, never by their transform.
+    void SetLocalPoint(Vec2 local) { SetAnchoredPosition(local - AnchorReference()); }
     void SetSizeDelta(Vec2 s);
     void SetAnchors(Vec2 mn, Vec2 mx);
     // Stretch over the whole parent (anchors 0..1, no size delta, centred).

@@ -10,6 +10,8 @@
 #include "game/ui/UIPopupManager.h"
 #include "game/ui/UIPlay.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -113,6 +115,17 @@ void CommonFunc::ActiveFocusUI(engine::GameObject* target, bool active) {
     engine::Scene* scene = target->scene();
     if (auto* r = target->GetComponent<engine::ui::GraphicRaycaster>()) scene->DestroyImmediate(r);
     if (auto* c = target->GetComponent<engine::ui::Canvas>()) scene->DestroyImmediate(c);
+}
+
+std::string CommonFunc::SecondsText(float seconds) {
+    if (seconds <= 0) return "0 sec";
+    const std::string digits = std::to_string(std::llround(static_cast<double>(seconds)));
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    return grouped + " sec";
 }
 
 }  // namespace game

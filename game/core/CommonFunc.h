@@ -9,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
 
+#include <string>
+
 namespace engine {
 class Camera;
 namespace ui {
@@ -46,6 +48,10 @@ public:
     // true: a canvas of its own (sorting override, order 10) and a ray-cast receiver, so
     // the target draws and takes touches above a dimmed screen; false: remove both.
     static void ActiveFocusUI(engine::GameObject* target, bool active);
+
+    // A countdown as the labels show it ("{0:N0} sec"): rounded to whole seconds, thousands
+    // grouped with commas; "0 sec" for no time left.
+    static std::string SecondsText(float seconds);
     static constexpr int kFocusSortingOrder = 10;
 };
 

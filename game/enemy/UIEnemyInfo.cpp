@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/CommonFunc.h"
 #include "game/core/ResourcesManager.h"
 #include "game/stage/EnemyDropScatter.h"
 
@@ -73,18 +74,7 @@ void UIEnemyInfo::SetRecoveryHP(float recovery) {
     if (engine::ui::Slider* s = hp.Get()) s->SetValue(std::min(s->maxValue, s->value() + recovery));
 }
 
-std::string UIEnemyInfo::FormatRespawnTime(float time) {
-    if (time <= 0) return "0 sec";
-    // "{0:N0}": rounded to a whole number, thousands grouped with commas.
-    long long n = std::llround(static_cast<double>(time));
-    std::string digits = std::to_string(n);
-    std::string grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
-        grouped.push_back(digits[i]);
-    }
-    return grouped + " sec";
-}
+std::string UIEnemyInfo::FormatRespawnTime(float time) { return CommonFunc::SecondsText(time); }
 
 void UIEnemyInfo::SetRespawnTime(float time) {
     if (engine::ui::Text* t = respawnTime.Get()) t->SetText(FormatRespawnTime(time));

@@ -68,12 +68,11 @@ void TargetIndicatorInCavas::KeepCameraInside(const engine::Vec3& p, float angle
         x += addPos.x;
         y += addPos.y;
     }
-    // Through the rectangle, so the layout keeps the place from the marker's first frame on.
     engine::ui::RectTransform* rt = thisObject.Get();
     engine::Transform* parent = transform()->parent();
     if (rt && parent) {
         const engine::Vec3 local = parent->InverseTransformPoint(engine::Vec3(x, y, 0));
-        rt->SetAnchoredPosition(engine::Vec2(local.x, local.y) - rt->AnchorReference());
+        rt->SetLocalPoint(engine::Vec2(local.x, local.y));
     } else {
         transform()->SetPosition(engine::Vec3(x, y, 0));
     }

@@ -127,15 +127,15 @@ void UIPlay::RemoveEnemyInfoUI(UIEnemyInfo* ui) {
 }
 
 // UI nodes live in screen pixels: a screen point is the world point of the UI. A widget
-// with a rectangle is placed through its anchored position, which the next layout pass
-// keeps (a bare world position would be laid back onto its anchor, the screen centre).
+// with a rectangle is placed through it, as the layout would otherwise lay a bare world
+// position back onto its anchor, the screen centre.
 void UIPlay::PlaceAtScreenPoint(engine::Transform* t, const engine::Vec3& screenPos) const {
     auto* rt = t->gameObject()->GetComponent<engine::ui::RectTransform>();
     engine::Transform* parent = t->parent();
     auto* parentRt = parent ? parent->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
     engine::Vec2 local{0, 0};
     if (rt && parentRt && parentRt->ScreenPointToLocal({screenPos.x, screenPos.y}, local)) {
-        rt->SetAnchoredPosition(local - rt->AnchorReference());
+        rt->SetLocalPoint(local);
         return;
     }
     t->SetPosition(engine::Vec3(screenPos.x, screenPos.y, 0));

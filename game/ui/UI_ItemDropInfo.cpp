@@ -16,20 +16,12 @@ namespace {
 void Show(engine::ui::Text* t, bool on) {
     if (t) t->gameObject()->SetActive(on);
 }
-
-// A whole number with thousands separators ("1,234").
-std::string Grouped(int n) {
-    std::string digits = std::to_string(n < 0 ? -static_cast<long long>(n) : static_cast<long long>(n));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return n < 0 ? "-" + digits : digits;
-}
 }  // namespace
 
-// The local position, given through the rectangle so the layout keeps it even before the
-// label's first layout.
+// Through the rectangle, so the layout keeps the place from the label's first frame on.
 void UI_ItemDropInfo::PlaceLocal(engine::Vec2 local) {
     if (auto* rt = GetComponent<engine::ui::RectTransform>())
-        rt->SetAnchoredPosition(local - rt->AnchorReference());
+        rt->SetLocalPoint(local);
     else
         transform()->SetLocalPosition(engine::Vec3(local, 0));
 }
@@ -48,12 +40,9 @@ void UI_ItemDropInfo::SetTime(int time) {
     Show(t, true);
     Show(text_Count.Get(), false);
     if (!t) return;
-    if (time >= 1) {
-        t->SetText(engine::ui::Text::Format("{0} sec", Grouped(time)));
-    } else {
-        t->gameObject()->SetActive(false);
-        t->SetText(engine::ui::Text::Format("{0} sec", 0));
-    }
+    // Nothing left to count: the label hides, its text reads "0 sec".
+    if (time < 1) t->gameObject()->SetActive(false);
+    t->SetText(CommonFunc::SecondsText(static_cast<float>(time)));
 }
 
 void UI_ItemDropInfo::SetCount(int count) {
@@ -65,7 +54,6 @@ void UI_ItemDropInfo::SetCount(int count) {
 }
 
 void UI_ItemDropInfo::LateUpdate() {
-
     if (!isInit) return;
     engine::Transform* t = target.Get();
     if (!t || !t->gameObject()->activeInHierarchy()) {

@@ -1,6 +1,7 @@
 // cmake --install into a fresh prefix: the program, its content, the menu entry and the
 // icon where a desktop looks for them, and the installed game started by the entry's own
 // command reads the content under its prefix, not the source tree it was built from.
+#include "support/FileText.h"
 #include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,7 @@ using tanktest::TempDir;
 
 namespace {
 
-std::string Read(const fs::path& f) {
-    std::ifstream in(f);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Read(const fs::path& f) { return support::ReadFileText(f); }
 
 std::string ExecOf(const std::string& desktopEntry) {
     std::istringstream in(desktopEntry);

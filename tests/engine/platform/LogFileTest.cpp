@@ -2,6 +2,7 @@
 // every file bounded in size, and an unwritable folder never stops the game.
 #include "engine/platform/LogFile.h"
 #include "engine/scene/Log.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,7 @@ using engine::LogFile;
 
 namespace {
 
-std::string Read(const fs::path& f) {
-    std::ifstream in(f);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Read(const fs::path& f) { return support::ReadFileText(f); }
 
 class LogFileTest : public ::testing::Test {
 protected:

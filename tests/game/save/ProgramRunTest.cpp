@@ -3,6 +3,7 @@
 // the error logged, the damaged text kept and every other record untouched. A table cell
 // that does not convert stops the start-up with a line naming file, line, column and cell.
 #include "SaveFixture.h"
+#include "support/FileText.h"
 #include "support/GameProcess.h"
 
 #include <fstream>
@@ -61,13 +62,7 @@ TEST(ProgramRun, ABadTableCellStopsTheStartWithTheLineThatSaysWhere) {
     const std::filesystem::path assets = folder.path() / "assets";
     std::filesystem::copy(std::getenv("TANK_ASSETS"), assets, std::filesystem::copy_options::recursive);
     const std::filesystem::path quests = assets / "StreamingAssets" / "Table" / "Table_Quest.csv";
-    std::string text;
-    {
-        std::ifstream in(quests, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        text = ss.str();
-    }
+    std::string text = support::ReadFileText(quests);
     // The Index cell of the second quest row (line 3 of the file).
     size_t line3 = text.find('\n', text.find('\n') + 1) + 1;
     size_t cell = text.find(',', line3) + 1;
