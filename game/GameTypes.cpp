@@ -20,6 +20,10 @@ void RegisterGameTypes() {
     RegisterScreenTypes();
     RegisterHudTypes();
     RegisterPickupTypes();
+    RegisterQuestTypes();
+    RegisterBuildingTypes();
+    RegisterUpgradeScreenTypes();
+    RegisterEffectTypes();
     RegisterDemoTypes();
 }
 

@@ -29,11 +29,16 @@
 #include "game/stage/Item_Drop.h"
 #include "game/stage/PickupCommon.h"
 #include "game/stage/Stage.h"
+#include "game/stage/StageBuild.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPlayerInfo.h"
+#include "game/ui/UIPopup_Factory.h"
+#include "game/ui/UIPopup_Market.h"
 #include "game/ui/UIPopup_Noti.h"
+#include "game/ui/UIPopup_Radar.h"
+#include "game/ui/UIPopup_Repair.h"
 #include "game/ui/UI_TankAbilityInfo.h"
 
 #include <algorithm>
@@ -391,26 +396,26 @@ void Player::OnTriggerEnter(engine::Collider* other) {
     if (!other || !TouchesBody(other)) return;
     CameraController* cam = CameraController::instance();
     if (other->CompareTag("Market")) {
-        // The market popup opens here once it exists.
+        UIPopup_Market::SetActive(true);
         RefreshTargetIndicators();
         if (cam) cam->OnEnterBuild(true);
     } else if (other->CompareTag("Factory")) {
         if (cam) cam->OnEnterBuild(true);
         if (auto* rb = GetComponent<engine::Rigidbody>()) rb->constraints = engine::FreezeAll;
-        // The factory popup opens here once it exists.
+        UIPopup_Factory::SetActive(true);
         RefreshTargetIndicators();
     } else if (other->CompareTag("Radar")) {
-        // The radar popup opens here once it exists.
+        UIPopup_Radar::SetActive(true);
         RefreshTargetIndicators();
     } else if (other->CompareTag("Repair")) {
         recoveryStartWaitTime = 0.1f;
         recoveryWaitTime = hpRecoveryTimeB;
     } else if (other->CompareTag("RepairZone")) {
         engine::Transform* parent = other->transform()->parent();
-        stageBuildRepair.Reset(parent ? parent->gameObject() : nullptr);
+        stageBuildRepair.Reset(parent ? parent->gameObject()->GetComponent<StageBuild>() : nullptr);
         const UserDataManager* ud = UserDataManager::instance();
         isEnterRepair = ud->IsBuildingData(engine::EnumName(BuildType::Repair));
-        // Unbuilt: the popup that offers to build the station opens here once it exists.
+        if (!isEnterRepair) UIPopup_Repair::SetActive(true);
         OnRepairZone();
     }
 }
@@ -420,24 +425,29 @@ void Player::OnTriggerExit(engine::Collider* other) {
     CameraController* cam = CameraController::instance();
     if (other->CompareTag("Market")) {
         if (cam) cam->OnEnterBuild(false);
-        // The market popup closes here once it exists.
+        UIPopup_Market::SetActive(false);
         RefreshTargetIndicators();
     } else if (other->CompareTag("Factory")) {
         if (cam) cam->OnEnterBuild(false);
         if (auto* rb = GetComponent<engine::Rigidbody>())
             rb->constraints = engine::FreezePositionY | engine::FreezeRotation;
-        // The factory popup closes here once it exists.
+        UIPopup_Factory::SetActive(false);
         RefreshTargetIndicators();
     } else if (other->CompareTag("Radar")) {
-        // The radar popup closes here once it exists.
+        UIPopup_Radar::SetActive(false);
         RefreshTargetIndicators();
     } else if (other->CompareTag("Repair")) {
         recoveryStartWaitTime = 2;
         recoveryWaitTime = hpRecoveryTimeA;
     } else if (other->CompareTag("RepairZone")) {
         isEnterRepair = false;
-        // Built: the station's repair animation stops here; unbuilt: its build popup
-        // closes here, once buildings exist.
+        if (UserDataManager::instance()->IsBuildingData(engine::EnumName(BuildType::Repair))) {
+            engine::Transform* parent = other->transform()->parent();
+            StageBuild* station = parent ? parent->gameObject()->GetComponent<StageBuild>() : nullptr;
+            if (station && station->GetBuildType() == BuildType::Repair) station->StopRepairAni();
+        } else {
+            UIPopup_Repair::SetActive(false);
+        }
         stageBuildRepair.Reset();
         OnRepairZone();
     }
@@ -448,7 +458,8 @@ void Player::OnRepairZone() {
     if (isEnterRepair) {
         recoveryStartWaitTime = 0.1f;
         recoveryWaitTime = hpRecoveryTimeB;
-        // The station's repair animation plays here once buildings exist.
+        StageBuild* station = stageBuildRepair.Get();
+        if (station && station->GetBuildType() == BuildType::Repair) station->PlayRepairAni();
     } else {
         recoveryStartWaitTime = 2;
         recoveryWaitTime = hpRecoveryTimeA;

@@ -23,6 +23,7 @@ class Animation;
 
 namespace game {
 
+class StageBuild;
 class TankTurret;
 class TankHealth;
 class TankTargetArrow;
@@ -95,7 +96,7 @@ public:
     // --- building zones ---
     bool isEnterRepair = false;
     // The repair station whose zone the tank is in (the zone's parent node).
-    engine::Ref<engine::GameObject> stageBuildRepair;
+    engine::Ref<StageBuild> stageBuildRepair;
 
     // --- pickups ---
     std::vector<engine::Ref<Item_Drop>> dropItems;  // waiting, in the order they were touched

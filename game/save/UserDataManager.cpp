@@ -11,6 +11,8 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIGlobal.h"
+#include "game/ui/UIPopup_Factory.h"
+#include "game/ui/UIPopup_Market.h"
 
 #include <algorithm>
 #include <cmath>
@@ -512,7 +514,8 @@ void UserDataManager::UseOil(int sellCount, int addGoldCount) {
         bar->RefreshOil_Rolling(0);
         if (addGoldCount != 0) bar->RefreshGold_Rolling(0);
     }
-    // Then the market popup and the factory popup, if open, once those exist.
+    if (UIPopup_Market::GetActive()) UIPopup_Market::GetInst()->Refresh();
+    if (UIPopup_Factory::GetActive()) UIPopup_Factory::GetInst()->Refresh();
 }
 
 void UserDataManager::SetItemData_Key(int getCount) {
@@ -541,8 +544,9 @@ void UserDataManager::UseBadge(int useCount) {
 void UserDataManager::AddTankExp(int addExp, bool test) {
     tankData.exp += addExp;
     SaveTankData();
-    // The factory popup, when open, takes addExp and animates the level-ups itself (it
-    // is not built yet). A test request rebuilds the player's tank for its level at once.
+    // The factory popup, when open, takes addExp and animates the level-ups itself. A test
+    // request rebuilds the player's tank for its level at once.
+    if (UIPopup_Factory::GetActive()) UIPopup_Factory::GetInst()->AddExp(addExp);
     if (!test || !StageManager::IsInstance()) return;
     if (Stage* stage = StageManager::instance()->CurrentStage())
         if (Player* player = stage->GetPlayer()) player->LevelUp();

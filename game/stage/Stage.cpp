@@ -8,14 +8,19 @@
 #include "game/core/StartupError.h"
 #include "game/core/TimeManager.h"
 #include "game/data/TableDataManager.h"
+#include "game/effect/ShaderControl.h"
 #include "game/play/Player.h"
 #include "game/play/TankTurret.h"
+#include "game/quest/QuestManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/PickupRestore.h"
+#include "game/stage/StageBuild.h"
 #include "game/stage/StageGroup.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
+#include "game/ui/UIPopup_Revival.h"
+#include "game/ui/UI_QuestInfo.h"
 
 #include <cmath>
 #include <filesystem>
@@ -60,7 +65,21 @@ void Stage::Init() {
         g->gameObject()->SetActive(true);
         g->Init();
     }
-    // Buildings and the radar fog's shader control are set up here once those kinds exist.
+    // Repair stations are registered by their groups; the others are found here.
+    stageBuilds.clear();
+    for (StageBuild* b : gameObject()->GetComponentsInChildren<StageBuild>(false)) {
+        switch (b->GetBuildType()) {
+            case BuildType::Factory: build_Factory.Reset(b); break;
+            case BuildType::Market: build_Market.Reset(b); break;
+            case BuildType::Radar: build_Radar.Reset(b); break;
+            default: break;
+        }
+        if (b->GetBuildType() == BuildType::None || b->GetBuildType() == BuildType::Repair) continue;
+        stageBuilds.emplace_back(b);
+        b->Init(false);
+    }
+    shaderControl.Reset(gameObject()->GetComponentInChildren<ShaderControl>(true));
+    if (ShaderControl* sc = shaderControl.Get()) sc->SetRadarLevel();
     PickupRestore::RestoreDrops(*this);
     PickupRestore::RestoreDropBoxes(*this);
 
@@ -123,13 +142,25 @@ void Stage::OnRadarUpgrade() {
     if (engine::NavMeshGraph* graph = navGraph.Get()) graph->Scan();
 }
 
+void Stage::OnRadarUpgradeShader() {
+    if (ShaderControl* sc = shaderControl.Get()) sc->SetRadarLevel();
+}
+
+void Stage::OnBuild() {
+    for (auto& b : stageBuilds)
+        if (b) b->Init(true);
+    for (auto& b : stageRepairBuildList)
+        if (b) b->Init(true);
+    if (Player* p = player.Get()) p->OnRepairZone();
+}
+
 void Stage::PlayerDieShowRevivalPopup() { StartCoroutine(RevivalPopupRoutine()); }
 
 engine::Routine Stage::RevivalPopupRoutine() {
     co_await engine::WaitGameTime{1.5f};
-    // The revival popup opens here once it exists; until then the tank revives by itself
-    // so that play can go on.
-    PlayerRevival();
+    UIPopup_Revival::SetActive(true);
+    // A revival screen that does not load must not leave the tank wrecked for good.
+    if (!UIPopup_Revival::GetInst()) PlayerRevival();
 }
 
 void Stage::PlayerRevival() { StartCoroutine(RevivalRoutine()); }
@@ -155,23 +186,23 @@ void Stage::OnClear() {
         ud->SaveStage(sm->currentStageNo + 1);
         ud->LoadStageData();
     }
-    // After the last stage nothing is saved or reset. The revival popup is closed here once
-    // it exists.
+    // After the last stage nothing is saved or reset.
+    if (UIPopup_Revival::GetActive()) UIPopup_Revival::SetActive(false);
     if (Player* p = player.Get()) p->OnStageClear();
     StartCoroutine(ClearRoutine(hasNext));
 }
 
 engine::Routine Stage::ClearRoutine(bool hasNextStage) {
     co_await engine::WaitGameTime{1.f};
-    // Without a next stage the global bar hides; otherwise the quest panel closes (once it
-    // exists), the HUD and the bar reset and the bar hides.
     UIGlobal* bar = UIGlobal::instance();
     if (!hasNextStage) {
         if (bar) bar->gameObject()->SetActive(false);
     } else {
+        UI_QuestInfo::SetActive(false);
         if (UIPlay* play = UIPlay::instance()) play->InitUI();
         if (bar) bar->InitUI(true);
     }
+    QuestManager::instance()->ResetQuestTarget();
     co_await engine::WaitGameTime{1.f};
     // The stage-clear screen opens here once it exists.
 }

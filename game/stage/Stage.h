@@ -16,6 +16,8 @@ class NavMeshGraph;
 namespace game {
 
 class Enemy;
+class ShaderControl;
+class StageBuild;
 class Item_SupplyBox;
 class Player;
 class StageGroup;
@@ -26,6 +28,10 @@ public:
     std::vector<engine::Ref<Enemy>> enemyList;
     std::vector<engine::Ref<Item_SupplyBox>> supplyBoxList;  // live boxes; a one-shot box leaves when taken
     std::vector<engine::Ref<StageGroup>> stageGroups;
+    std::vector<engine::Ref<StageBuild>> stageBuilds;           // market, factory, radar
+    std::vector<engine::Ref<StageBuild>> stageRepairBuildList;  // repair stations of open groups
+    engine::Ref<StageBuild> build_Factory, build_Market, build_Radar;
+    engine::Ref<ShaderControl> shaderControl;
     engine::Ref<Player> player;
     const QuestData* questCurrentData = nullptr;  // a row of the quest table (rows live for the run)
     std::map<SoldierAbilityType, float> soldierAbilityInfo;
@@ -38,16 +44,33 @@ public:
     void CheckSoldierAbilityInfo();
     bool IsCargoFull() const;
     void OnRadarUpgrade();
+    void OnRadarUpgradeShader();
+    // A building was bought: every building re-reads whether it stands.
+    void OnBuild();
     void PlayerDieShowRevivalPopup();
     void PlayerRevival();
     // The last quest's reward was taken: the stage is cleared once.
     void OnClear();
+
+    // Quest progress (game/stage/StageQuest.cpp).
+    void CheckQuest(int checkGoalLevel, bool isRefresh);
+    void TestCompleteQuest();
+    // What the camera shows when the current quest is introduced, or null.
+    engine::Transform* QuestTarget();
+    void SendStartQuestEvent(int stageNo, int questId);
+    void SendCompleteQuestEvent(int stageNo, int questId);
+    void SendFailQuestEvent(int stageNo, int questId);
 
     Player* GetPlayer() const { return player.Get(); }
     std::vector<engine::Ref<Enemy>>& EnemyList() { return enemyList; }
     std::vector<engine::Ref<Item_SupplyBox>>& SupplyBoxList() { return supplyBoxList; }
     const std::map<SoldierAbilityType, float>& SoldierAbilityInfo() const { return soldierAbilityInfo; }
     bool IsMarketOpen() const { return _isMarketOpen; }
+    StageBuild* Build_Factory() const { return build_Factory.Get(); }
+    StageBuild* Build_Market() const { return build_Market.Get(); }
+    StageBuild* Build_Radar() const { return build_Radar.Get(); }
+    ShaderControl* GetShaderControl() const { return shaderControl.Get(); }
+    std::vector<engine::Ref<StageBuild>>& StageRepairBuildList() { return stageRepairBuildList; }
     bool IsFirstUpgrade() const { return isFirstUpgrade; }
 
     // Negative when `left` is nearer to `target`, 0 when equal or either is missing.

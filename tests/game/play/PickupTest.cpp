@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/GameObject.h"
+#include "game/stage/StageBuild.h"
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
 #include "game/save/UserDataManager.h"
@@ -318,10 +319,12 @@ TEST_F(PickupTest, ZonesSetTheRecoveryWaitsAndAnUnbuiltRepairZoneKeepsTheNormalO
     EXPECT_FLOAT_EQ(player_->recoveryWaitTime, player_->hpRecoveryTimeA);
 
     engine::GameObject* station = scene_->CreateGameObject("RepairStation");
+    auto* stationBuild = station->AddComponent<StageBuild>();
+    stationBuild->buildType = BuildType::Repair;
     auto* repairZone = zone("RepairZone", station);
     player_->OnTriggerEnter(repairZone);  // not built
     EXPECT_FALSE(player_->isEnterRepair);
-    EXPECT_EQ(player_->stageBuildRepair.Get(), station);
+    EXPECT_EQ(player_->stageBuildRepair.Get(), stationBuild);
     EXPECT_FLOAT_EQ(player_->recoveryStartWaitTime, 2);
     player_->OnTriggerExit(repairZone);
 

@@ -1,0 +1,6 @@
+#include "game/effect/ShaderControl.h"
+
+namespace game {
+// PARALLEL-STUB: the owner replaces this file.
+void ShaderControl::SetRadarLevel() {}
+}  // namespace game

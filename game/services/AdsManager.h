@@ -1,0 +1,16 @@
+#pragma once
+// The game's one way to ask for an ad. Callers pass a callback that receives 1 when the
+// reward is to be granted and 0 otherwise.
+#include "game/core/SceneSingleton.h"
+#include "game/data/GameEnums.h"
+
+#include <functional>
+
+namespace game {
+
+class AdsManager : public SceneSingleton<AdsManager> {
+public:
+    void ShowReward(AdsType adsType, std::function<void(int)> callback);
+};
+
+}  // namespace game

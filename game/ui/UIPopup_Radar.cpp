@@ -1,0 +1,6 @@
+#include "game/ui/UIPopup_Radar.h"
+
+namespace game {
+// PARALLEL-STUB: the owner replaces this file.
+void UIPopup_Radar::BuildRadar() {}
+}  // namespace game

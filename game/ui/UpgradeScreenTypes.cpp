@@ -1,0 +1,6 @@
+#include "game/GameTypes.h"
+
+namespace game {
+// PARALLEL-STUB: the owner replaces this file.
+void RegisterUpgradeScreenTypes() {}
+}  // namespace game
