@@ -12,7 +12,7 @@ void RegisterHudTypes();     // in-play HUD widgets (game/ui/HudTypes.cpp)
 void RegisterPickupTypes();  // drops, drop boxes, supply boxes (game/stage/PickupTypes.cpp)
 void RegisterQuestTypes();          // quest manager, quest panel and popup (game/quest/QuestTypes.cpp)
 void RegisterBuildingTypes();       // buildings, market, repair, revival (game/stage/BuildingTypes.cpp)
-void RegisterUpgradeScreenTypes();  // factory and radar screens (game/ui/UpgradeScreenTypes.cpp)
-void RegisterEffectTypes();         // effect pool, radar fog (game/effect/EffectTypes.cpp)
+void RegisterUpgradeScreenTypes();  // factory and radar screens (game/progression/UpgradeScreenTypes.cpp)
+void RegisterEffectTypes();         // effect pool, radar fog (game/fx/EffectTypes.cpp)
 void RegisterDemoTypes();
 }  // namespace game

@@ -43,7 +43,7 @@ enum class FaceType : int { None = 0, Idle = 1, Dead = 2, Attack = 3, LookTarget
 enum class TankAniType : int { None = 0, Move = 1, Fire = 2, Skill = 3 };
 enum class BossAniType : int { None = 0, Idle = 1, Appear = 2, Death = 3, CameraShake = 4 };
 enum class BtnAniType : int { None = 0, InplayIntro = 1 };
-enum class EffectType : int { None = -1, TankDestroy = 0, TankBuff = 1 };
+enum class EffectType : int { None = -1, TankDestroy = 0, TankBuff = 1, BuildDust = 2, LevelUp = 3, Hit = 4 };
 enum class UIMessageDefine : int { SelectCharacter = 0, SelectStuff = 1, EnableDebugUI = 2, DisableDebugUI = 3 };
 
 }  // namespace game
@@ -92,6 +92,7 @@ TANK_ENUM_NAMES(game::FaceType, {"None", 0}, {"Idle", 1}, {"Dead", 2}, {"Attack"
 TANK_ENUM_NAMES(game::TankAniType, {"None", 0}, {"Move", 1}, {"Fire", 2}, {"Skill", 3});
 TANK_ENUM_NAMES(game::BossAniType, {"None", 0}, {"Idle", 1}, {"Appear", 2}, {"Death", 3}, {"CameraShake", 4});
 TANK_ENUM_NAMES(game::BtnAniType, {"None", 0}, {"InplayIntro", 1});
-TANK_ENUM_NAMES(game::EffectType, {"None", -1}, {"TankDestroy", 0}, {"TankBuff", 1});
+TANK_ENUM_NAMES(game::EffectType, {"None", -1}, {"TankDestroy", 0}, {"TankBuff", 1}, {"BuildDust", 2}, {"LevelUp", 3},
+                {"Hit", 4});
 TANK_ENUM_NAMES(game::UIMessageDefine, {"SelectCharacter", 0}, {"SelectStuff", 1}, {"EnableDebugUI", 2},
                 {"DisableDebugUI", 3});

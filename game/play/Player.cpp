@@ -34,10 +34,10 @@
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPlayerInfo.h"
-#include "game/ui/UIPopup_Factory.h"
+#include "game/progression/UIPopup_Factory.h"
 #include "game/ui/UIPopup_Market.h"
 #include "game/ui/UIPopup_Noti.h"
-#include "game/ui/UIPopup_Radar.h"
+#include "game/progression/UIPopup_Radar.h"
 #include "game/ui/UIPopup_Repair.h"
 #include "game/ui/UI_TankAbilityInfo.h"
 

@@ -11,7 +11,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIGlobal.h"
-#include "game/ui/UIPopup_Factory.h"
+#include "game/progression/UIPopup_Factory.h"
 #include "game/ui/UIPopup_Market.h"
 
 #include <algorithm>

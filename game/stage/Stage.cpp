@@ -8,7 +8,7 @@
 #include "game/core/StartupError.h"
 #include "game/core/TimeManager.h"
 #include "game/data/TableDataManager.h"
-#include "game/effect/ShaderControl.h"
+#include "game/fx/ShaderControl.h"
 #include "game/play/Player.h"
 #include "game/play/TankTurret.h"
 #include "game/quest/QuestManager.h"
@@ -20,7 +20,7 @@
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPopup_Revival.h"
-#include "game/ui/UI_QuestInfo.h"
+#include "game/quest/UI_QuestInfo.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "game/ui/UI_QuestInfo.h"
+#include "game/quest/UI_QuestInfo.h"
 
 namespace game {
 // PARALLEL-STUB: the owner replaces this file.

@@ -1,6 +1,6 @@
-#include "game/effect/ShaderControl.h"
+#include "game/progression/UIPopup_Radar.h"
 
 namespace game {
 // PARALLEL-STUB: the owner replaces this file.
-void ShaderControl::SetRadarLevel() {}
+void UIPopup_Radar::BuildRadar() {}
 }  // namespace game

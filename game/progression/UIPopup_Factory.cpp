@@ -1,4 +1,4 @@
-#include "game/ui/UIPopup_Factory.h"
+#include "game/progression/UIPopup_Factory.h"
 
 namespace game {
 // PARALLEL-STUB: the owner replaces this file.

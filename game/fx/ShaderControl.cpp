@@ -1,6 +1,6 @@
-#include "game/ui/UIPopup_Radar.h"
+#include "game/fx/ShaderControl.h"
 
 namespace game {
 // PARALLEL-STUB: the owner replaces this file.
-void UIPopup_Radar::BuildRadar() {}
+void ShaderControl::SetRadarLevel() {}
 }  // namespace game
