@@ -6,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -48,7 +49,7 @@ bool GlRenderer::Init(std::string* error) {
     uColor_ = lit_.Loc("uColor");
     uEmissive_ = lit_.Loc("uEmissive");
     uShadowsOn_ = lit_.Loc("uShadows");
-    uFog_ = lit_.Loc("uFog");
+    uFogOn_ = lit_.Loc("uFogOn");
     uShadowModel_ = shadow_.Loc("uModel");
 
     // Shadow map: a depth texture compared in hardware (sampler2DShadow, linear = 2x2 PCF).
@@ -230,7 +231,7 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& lightViewProj) {
 void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent) {
     // Front faces run clockwise on screen (see Mesh.h); mirrored objects flip that.
     bool mirroredState = false;
-    const FogGradient& fog = RenderSettings::fog();
+    const bool fogOn = RenderSettings::FogEnabled();
     glFrontFace(GL_CW);
     for (const DrawItem& it : items) {
         if (it.mirrored != mirroredState) {
@@ -244,12 +245,22 @@ void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent
         glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, transparent ? it.color.a : 1.f);
         glUniform1f(uEmissive_, it.emissive);
         glUniform1i(uShadowsOn_, shadowsThisCamera_ && it.receiveShadows ? 1 : 0);
-        glUniform3f(uFog_, fog.distance, fog.length, fog.enabled && it.fog ? 1.f : 0.f);
+        glUniform1f(uFogOn_, fogOn && it.fog ? 1.f : 0.f);
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
     }
     glFrontFace(GL_CW);
+}
+
+void GlRenderer::UploadGlobals(GlProgram& program) {
+    // A program that does not declare a name gets location -1, which GL ignores.
+    for (const ShaderGlobals::Entry& e : ShaderGlobals::All()) {
+        GLint loc = program.Loc(e.name.c_str());
+        if (loc < 0) continue;
+        if (e.kind == ShaderGlobals::Kind::Float) glUniform1f(loc, e.value.x);
+        else glUniform4fv(loc, 1, &e.value.x);
+    }
 }
 
 void GlRenderer::DrawBillboards(const Camera& cam, const std::vector<BillboardBatch>& batches) {
@@ -258,9 +269,8 @@ void GlRenderer::DrawBillboards(const Camera& cam, const std::vector<BillboardBa
     Vec3 right = t->right(), up = t->up();
     billboard_.Use();
     billboard_.Set("uViewProj", cam.viewProjectionMatrix());
-    const FogGradient& fog = RenderSettings::fog();
-    billboard_.Set("uFog", Vec3(fog.distance, fog.length, fog.enabled ? 1.f : 0.f));
-    billboard_.Set("uFogCenter", Vec2(fog.center.x, fog.center.z));
+    UploadGlobals(billboard_);
+    billboard_.Set("uFogOn", RenderSettings::FogEnabled() ? 1.f : 0.f);
     glBindVertexArray(bbVao_);
     glBindBuffer(GL_ARRAY_BUFFER, bbVbo_);
     glEnable(GL_BLEND);
@@ -312,7 +322,6 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
     }
     RenderWorld& world = scene.GetSystem<RenderWorld>();
     Light* light = world.MainLight();
-    const FogGradient& fog = RenderSettings::fog();
     for (Camera* cam : cams) {
         DrawListBuilder::Build(world, *cam, list_);
         ++stats_.cameras;
@@ -358,9 +367,7 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
         lit_.Set("uShadowTexel", Vec2(1.f / static_cast<float>(shadowSize_)));
         lit_.Set("uShadowNormalOffset", shadowsThisCamera_ ? 1.5f * ShadowTexelWorldSize(lightViewProj, shadowSize_) : 0.f);
         lit_.Set("uShadowMap", 0);
-        lit_.Set("uFogCenter", Vec2(fog.center.x, fog.center.z));
-        lit_.Set("uFogEdgeColor", Vec3(fog.color.r, fog.color.g, fog.color.b));
-        lit_.Set("uFogColor", Vec3(fog.fogColor.r, fog.fogColor.g, fog.fogColor.b));
+        UploadGlobals(lit_);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
 

@@ -2,7 +2,7 @@
 // The OpenGL 3.3 core renderer (through libepoxy). One frame, per camera in depth order:
 //   1. shadow pass: the sun's depth map over the part of the view within its
 //      shadow distance, fitted to a sphere so it does not swim as the camera turns;
-//   2. opaque meshes, lit and flat-shaded, with 3 x 3 PCF shadows and the radar fog;
+//   2. opaque meshes, lit and flat-shaded, with 3 x 3 PCF shadows and the fog gradient;
 //   3. transparent meshes, far to near, blended, no depth writes;
 //   4. particle billboards (alpha, then additive).
 // Needs a current GL 3.3 context for Init, Render and Shutdown.
@@ -45,6 +45,8 @@ private:
     void DrawMeshes(const std::vector<DrawItem>& items, bool transparent);
     void DrawBillboards(const Camera& cam, const std::vector<BillboardBatch>& batches);
     void PurgeUnused();
+    // Hands every global shader value to `program` (which must be in use).
+    static void UploadGlobals(GlProgram& program);
 
     int shadowSize_;
     bool ready_ = false;
@@ -56,7 +58,7 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     DrawList list_;
     // Uniform locations used once per draw (the rest go through GlProgram::Set).
-    GLint uModel_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmissive_ = -1, uShadowsOn_ = -1, uFog_ = -1;
+    GLint uModel_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmissive_ = -1, uShadowsOn_ = -1, uFogOn_ = -1;
     GLint uShadowModel_ = -1;
     bool shadowsThisCamera_ = false;
 };

@@ -2,6 +2,31 @@
 
 namespace engine::shaders {
 
+// The fog gradient, shared by the lit and the particle shaders. Its inputs are global
+// shader values (see RenderSettings.h); uFogOn is per draw, so a mesh can opt out.
+// A few ALU ops a fragment, no texture: distance on the ground plane, one smoothstep.
+#define TANK_FOG_GRADIENT_GLSL R"(
+uniform float _GradientDistance;
+uniform float _GradientLength;
+uniform vec4 _GradientColor;
+uniform vec4 _GradientFogColor;
+uniform vec4 _GradientCenter;
+uniform float uFogOn;
+
+// 0 inside the clear circle, rising across the band to 1 beyond it.
+float FogGradientAmount(vec3 world) {
+    float d = length(world.xz - _GradientCenter.xz);
+    return smoothstep(_GradientDistance, _GradientDistance + max(_GradientLength, 0.0001), d);
+}
+
+// The band starts in its tint and deepens to the fog colour; past it only fog shows.
+vec3 FogGradient(vec3 color, vec3 world) {
+    if (uFogOn < 0.5) return color;
+    float t = FogGradientAmount(world);
+    return mix(color, mix(_GradientColor.rgb, _GradientFogColor.rgb, t * t), t);
+}
+)"
+
 const char* const kLitVertex = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
@@ -40,11 +65,7 @@ uniform int uShadows;        // 1: sample the shadow map
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
-// Radar fog: x = distance, y = band width, z = 1 when on.
-uniform vec3 uFog;
-uniform vec2 uFogCenter;
-uniform vec3 uFogEdgeColor;
-uniform vec3 uFogColor;
+)" TANK_FOG_GRADIENT_GLSL R"(
 out vec4 fragColor;
 
 float ShadowLight() {
@@ -70,12 +91,7 @@ void main() {
     // and one in shadow keeps the cool sky tint.
     vec3 lit = base * mix(ambient, uLightColor, direct);
     vec3 color = mix(lit, base, clamp(uEmissive, 0.0, 1.0));
-    if (uFog.z > 0.5) {
-        float d = length(vWorld.xz - uFogCenter);
-        float t = smoothstep(uFog.x, uFog.x + max(uFog.y, 0.0001), d);
-        color = mix(color, mix(uFogEdgeColor, uFogColor, t), t);
-    }
-    fragColor = vec4(color, uColor.a);
+    fragColor = vec4(FogGradient(color, vWorld), uColor.a);
 }
 )";
 
@@ -116,18 +132,18 @@ in vec4 vColor;
 in vec2 vCorner;
 in vec3 vWorld;
 uniform int uAdditive;
-// The radar fog as the lit shader has it: effects in hidden areas stay hidden.
-uniform vec3 uFog;
-uniform vec2 uFogCenter;
+)" TANK_FOG_GRADIENT_GLSL R"(
 out vec4 fragColor;
 void main() {
     float r = length(vCorner) * 2.0;
     float a = vColor.a * (1.0 - smoothstep(0.6, 1.0, r));
-    if (uFog.z > 0.5)
-        a *= 1.0 - smoothstep(uFog.x, uFog.x + max(uFog.y, 0.0001), length(vWorld.xz - uFogCenter));
+    // Effects inside the fog fade with the ground under them.
+    if (uFogOn > 0.5) a *= 1.0 - FogGradientAmount(vWorld);
     if (a <= 0.003) discard;
     fragColor = uAdditive == 1 ? vec4(vColor.rgb * a, 1.0) : vec4(vColor.rgb, a);
 }
 )";
+
+#undef TANK_FOG_GRADIENT_GLSL
 
 }  // namespace engine::shaders

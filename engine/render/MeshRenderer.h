@@ -24,7 +24,7 @@ public:
     float emissive = 0;          // 0 lit only .. 1 shows the full colour regardless of light
     bool castShadows = true;
     bool receiveShadows = true;
-    bool fog = true;             // fades into the radar fog beyond its distance
+    bool fog = true;             // fades into the fog gradient beyond its distance
     std::vector<Vec3> vertices;  // inline mesh (used when not empty)
     std::vector<int> indices;
 

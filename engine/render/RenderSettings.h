@@ -1,14 +1,24 @@
 #pragma once
-// Global values every world shader reads.
-//
-// The radar fog: ground and scenery further than `distance` from the fog centre (on the
-// ground plane) fade out over a band `length` wide. Across the band the surface colour
-// turns toward `color` (the band's edge tint), and beyond it everything is `fogColor`.
-// The game's fog controller pushes these every frame once the stage knows its radar
-// range; before that the fog is off and the whole world shows.
+// The fog gradient every lit world shader and the particle shader apply, read from the
+// global shader values (ShaderGlobals) of these names:
+//   _GradientDistance  float   clear radius around the centre, on the ground plane
+//   _GradientLength    float   width of the fade band beyond it
+//   _GradientColor     colour  tint of the band
+//   _GradientFogColor  colour  everything beyond the band
+//   _GradientCenter    vector  the centre (x, z used)
+// The fog is on while "_GradientDistance" is set; until then the whole world shows.
+// Meshes opt out one by one (MeshRenderer::fog).
 #include "engine/scene/MathTypes.h"
 
 namespace engine {
+
+namespace fog_names {
+inline constexpr const char* kDistance = "_GradientDistance";
+inline constexpr const char* kLength = "_GradientLength";
+inline constexpr const char* kColor = "_GradientColor";
+inline constexpr const char* kFogColor = "_GradientFogColor";
+inline constexpr const char* kCenter = "_GradientCenter";
+}  // namespace fog_names
 
 struct FogGradient {
     bool enabled = false;
@@ -21,10 +31,13 @@ struct FogGradient {
 
 class RenderSettings {
 public:
+    // Typed shortcuts for the named values above.
     static void SetFog(float distance, float length, const Color& color, const Color& fogColor);
     static void SetFogCenter(const Vec3& center);
     static void DisableFog();
-    static const FogGradient& fog();
+    static bool FogEnabled();
+    // The current values (defaults for the ones not set).
+    static FogGradient fog();
 
     // How much of the fog colour a ground point shows: 0 inside the clear area, 1 beyond
     // the band. The shaders compute the same curve.
