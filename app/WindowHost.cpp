@@ -1,6 +1,8 @@
 #include "app/WindowHost.h"
 
 #include "app/FocusPause.h"
+#include "app/FrameCap.h"
+#include "app/FrameReport.h"
 #include "app/Screenshot.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -9,6 +11,7 @@
 #include "engine/render/DevOverlay.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/ImGuiLayer.h"
+#include "engine/render/RenderScale.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Log.h"
@@ -20,7 +23,9 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace app {
@@ -57,10 +62,13 @@ public:
     }
 
     // One error line and false when something cannot start.
-    bool Open(const WindowOptions& o) {
+    bool Open(const WindowOptions& o, StartupTimes& times) {
         std::string err;
-        if (!engine::ImGuiLayer::LoadFontFile(o.fontPath, fontCheck, &err)) return Fail("cannot start: " + err);
-        fontCheck.clear();
+        const Uint64 t0 = SDL_GetPerformanceCounter();
+        if (!engine::ImGuiLayer::SharedFontFile(o.fontPath, &err)) return Fail("cannot start: " + err);
+        engine::ImGuiLayerOptions io;
+        io.fontPath = o.fontPath;
+        imgui.PrepareFonts(io);  // on a worker while the window opens
         // Without any display SDL would settle for an invisible off-screen window and the
         // run would "succeed" with nothing shown; say so instead. A driver named on purpose
         // (SDL_VIDEODRIVER) is the caller's choice and is left alone.
@@ -73,36 +81,43 @@ public:
         if (!driverChosen && (driver == "offscreen" || driver == "dummy")) return Fail(kNoDisplay);
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        // Smooth edges when the driver offers multisampling; without is fine too.
-        for (int samples : {4, 0}) {
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-            SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples ? 1 : 0);
-            SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-            window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(64, o.width),
-                                      std::max(64, o.height), flags);
-            if (window) context = SDL_GL_CreateContext(window);
-            if (context) break;
-            err = SDL_GetError();
-            if (window) SDL_DestroyWindow(window);
-            window = nullptr;
-        }
+        // The window's own framebuffer is never multisampled: the 3D picture is, when the
+        // renderer's setting asks for it, and the interface smooths its own edges.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(64, o.width),
+                                  std::max(64, o.height), flags);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (!context) err = SDL_GetError();
         if (!window || !context) return Fail("cannot open the game window with an OpenGL 3.3 core context: " + err);
         SDL_GL_MakeCurrent(window, context);
         if (epoxy_gl_version() < 33) return Fail("the OpenGL context is older than 3.3");
         if (o.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
         if (!o.vsync) SDL_GL_SetSwapInterval(0);
         UpdateSize();
-        engine::ImGuiLayerOptions io;
-        io.fontPath = o.fontPath;
+        const Uint64 t1 = SDL_GetPerformanceCounter();
         io.dpiScale = dpi;
         if (!imgui.Init(window, context, io, &err)) return Fail("cannot start the interface: " + err);
+        const Uint64 t2 = SDL_GetPerformanceCounter();
+        // Multisampling of the 3D picture: "msaa" samples, by default 4 on a GPU and none
+        // on a driver that rasterises on the CPU, where it costs about a quarter of a frame.
         if (!renderer.Init(&err)) return Fail("cannot start the renderer: " + err);
+        renderer.SetSamples(engine::Settings::GetInt("msaa", renderer.softwareGl() ? 0 : 4));
+        const Uint64 t3 = SDL_GetPerformanceCounter();
+        times.windowMs = Ms(t0, t1);
+        times.interfaceMs = Ms(t1, t2);
+        times.rendererMs = Ms(t2, t3);
         engine::Platform::SetWindowUp(true);
         return true;
+    }
+
+    static float Ms(Uint64 a, Uint64 b) {
+        return static_cast<float>(static_cast<double>(b - a) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
     }
 
     void UpdateSize() {
@@ -150,7 +165,6 @@ public:
     SDL_GLContext context = nullptr;
     int drawW = 0, drawH = 0;
     float dpi = 1;
-    std::vector<unsigned char> fontCheck;
     engine::ImGuiLayer imgui;
     engine::GlRenderer renderer;
 };
@@ -235,8 +249,21 @@ WindowOptions WindowOptionsFrom(const HostOptions& h) {
 }
 
 int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCallbacks& cb) {
+    const Uint64 hostStart = SDL_GetPerformanceCounter();
     WindowSession win;
-    if (!win.Open(o)) return 3;
+    StartupTimes startup;
+    if (!win.Open(o, startup)) return 3;
+    // The 3D picture's scale: "render_scale" is a number in (0, 1], or "auto" to hold
+    // 60 frames a second by drawing the world smaller when the machine cannot keep up.
+    engine::RenderScale renderScale = engine::RenderScale::FromSetting(engine::Settings::GetString("render_scale", "auto"), 60);
+    win.renderer.SetRenderScale(renderScale.scale());
+    // Whenever the display does not pace the swaps (vsync off, or a swap interval that
+    // reads 0, as on a virtual X server) the host holds the rate itself.
+    const bool swapPaced = o.vsync && SDL_GL_GetSwapInterval() != 0;
+    FrameCap cap;
+    FrameReport report;
+    engine::FrameSplit split;
+    const std::string reportFile = engine::Settings::GetString("frame_report", "");
     engine::DevOverlay overlay;
     overlay.SetVisible(o.overlay);
     Notice notice;
@@ -302,6 +329,7 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
         Uint64 now = SDL_GetPerformanceCounter();
         float measured = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
+        if (frame > 0 && !paused && !minimised) report.Add(split, measured, win.renderer.renderScale());
         // Held in the background: the game does not tick at all (its timers, routines and
         // enemies stand still); the last picture stays up with a note saying why.
         const float dt = paused ? 0.f : o.fixedFrameTime ? *o.fixedFrameTime : measured;
@@ -310,9 +338,14 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
 
         const bool lastFrame = o.frames && frame + 1 >= *o.frames;
         const bool shootNow = shotWanted && !shotDone && (frame + 1 >= o.screenshotFrame || lastFrame);
+        auto seconds = [&](Uint64 a, Uint64 b) { return static_cast<double>(b - a) / freq; };
+        double renderSeconds = 0;
         auto render = [&] {
             if (minimised) return;
+            const Uint64 r0 = SDL_GetPerformanceCounter();
             win.renderer.Render(scene, win.drawW, win.drawH);
+            const Uint64 r1 = SDL_GetPerformanceCounter();
+            split.sceneMs = static_cast<float>(seconds(r0, r1) * 1000);
             win.imgui.BeginFrame(win.drawW, win.drawH, win.dpi);
             win.imgui.DrawUi();
             overlay.Draw(scene, win.renderer.stats());
@@ -320,11 +353,17 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
             if (paused) DrawPausedNote();
             if (cb.stopMessage) DrawStopMessage(cb.stopMessage());
             win.imgui.EndFrame();
+            const Uint64 r2 = SDL_GetPerformanceCounter();
+            split.uiMs = static_cast<float>(seconds(r1, r2) * 1000);
+            renderSeconds = seconds(r0, r2);
         };
+        split = {};
+        const Uint64 tick0 = SDL_GetPerformanceCounter();
         if (cb.beforeTick) cb.beforeTick(dt);
         if (paused) render();
         else if (cb.frame) cb.frame(dt, render);
         else scene.Tick(dt, render);
+        split.tickMs = static_cast<float>((seconds(tick0, SDL_GetPerformanceCounter()) - renderSeconds) * 1000);
         ++frame;
         elapsed += dt;
         if (cb.takeNotice) {
@@ -343,23 +382,39 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
                 }
             }
             if (f12) saveF12();
+            const Uint64 s0 = SDL_GetPerformanceCounter();
             SDL_GL_SwapWindow(win.window);
+            const Uint64 s1 = SDL_GetPerformanceCounter();
+            split.swapMs = static_cast<float>(seconds(s0, s1) * 1000);
+            if (startup.firstFrameMs == 0) {
+                startup.firstFrameMs = static_cast<float>(seconds(hostStart, s1) * 1000);
+                engine::Log::Info("first frame shown {:.0f} ms after the window host started (window {:.0f}, interface {:.0f}, "
+                                  "renderer {:.0f})",
+                                  startup.firstFrameMs, startup.windowMs, startup.interfaceMs, startup.rendererMs);
+            }
+            overlay.AddFrameSplit(split);
+            // The frame's own work, not the cap's wait, decides the 3D scale.
+            if (!paused && renderScale.AddFrame(static_cast<float>(seconds(now, s1))))
+                win.renderer.SetRenderScale(renderScale.scale());
         } else {
             SDL_Delay(16);  // nothing is shown: do not spin
         }
         if (paused) SDL_WaitEventTimeout(nullptr, 100);  // nothing moves: wake for the next event
-        if (!o.vsync || minimised) {
-            int fps = engine::Application::targetFrameRate();
-            if (fps > 0 && !minimised) {
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-                double wait = 1.0 / fps - spent;
-                if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
-            }
+        if (!swapPaced && !minimised && !paused) {
+            // The game's own target when it sets one, else 60.
+            const int want = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+            if (want != cap.rate()) cap.SetRate(want);
+            const double wait = cap.WaitFor(static_cast<double>(SDL_GetPerformanceCounter()) / freq);
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
 
         if (o.frames && frame >= *o.frames) break;
         if (o.seconds && elapsed >= *o.seconds - 1e-9) break;
         if (cb.shouldStop && cb.shouldStop()) break;
+    }
+    if (!reportFile.empty()) {
+        std::string json = report.Json(startup, win.drawW, win.drawH, renderScale.automatic(), win.renderer.renderScale());
+        if (!report.Write(reportFile, json)) engine::Log::Error("frame report not written: {}", reportFile);
     }
     if (cb.onQuit) cb.onQuit();
     else if (!scene.isQuitting()) scene.SendApplicationQuit();

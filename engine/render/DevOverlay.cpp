@@ -31,6 +31,19 @@ void DevOverlay::AddFrameTime(float seconds) {
     fps_ = 1.f / avgFrame_;
 }
 
+void DevOverlay::AddFrameSplit(const FrameSplit& s) {
+    if (!haveSplit_) {
+        split_ = s;
+        haveSplit_ = true;
+        return;
+    }
+    auto ease = [](float& avg, float v) { avg += (v - avg) * 0.05f; };
+    ease(split_.tickMs, s.tickMs);
+    ease(split_.sceneMs, s.sceneMs);
+    ease(split_.uiMs, s.uiMs);
+    ease(split_.swapMs, s.swapMs);
+}
+
 void DevOverlay::DrawNode(GameObject* go) {
     const bool leaf = go->transform()->childCount() == 0;
     ImGuiTreeNodeFlags flags = ImGuiTreeNodeFlags_SpanAvailWidth | (leaf ? ImGuiTreeNodeFlags_Leaf : 0);
@@ -66,9 +79,12 @@ void DevOverlay::Draw(Scene& scene, const RenderStats& stats) {
         // Short lines: the portrait window is narrow.
         ImGui::Text("update %.2f ms  physics %.2f ms (%d steps)", t.updateUs / 1000, t.physicsUs / 1000, t.physicsSteps);
         ImGui::Text("render %.2f ms  whole frame %.2f ms", t.renderUs / 1000, t.totalUs / 1000);
+        ImGui::Text("tick %.2f  3D %.2f  UI %.2f  swap %.2f ms", split_.tickMs, split_.sceneMs, split_.uiMs, split_.swapMs);
+        ImGui::Text("3D scale %.0f%% (%dx%d)  shadow map %d", stats.renderScale * 100, stats.pictureWidth, stats.pictureHeight,
+                    stats.shadowMapSize);
         ImGui::Text("objects %zu  cameras %d  draws %d", scene.ObjectCount(), stats.cameras, stats.drawCalls);
-        ImGui::Text("opaque %d  transparent %d  shadow casters %d  particles %d", stats.opaque, stats.transparent,
-                    stats.shadowCasters, stats.billboards);
+        ImGui::Text("opaque %d  transparent %d  particles %d", stats.opaque, stats.transparent, stats.billboards);
+        ImGui::Text("shadow casters %d (%d outside the light)", stats.shadowCasters, stats.shadowCastersCulled);
         if (ImGui::CollapsingHeader("Scene", ImGuiTreeNodeFlags_DefaultOpen)) {
             ImGui::BeginChild("tree", ImVec2(0, ImGui::GetContentRegionAvail().y * 0.6f), true);
             for (GameObject* root : scene.RootObjects()) DrawNode(root);

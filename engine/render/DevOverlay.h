@@ -14,6 +14,13 @@ class Scene;
 class GameObject;
 struct RenderStats;
 
+// Where one window frame's time went, in milliseconds: the game's tick (update, physics,
+// everything but drawing), the 3D submit, the interface, and the swap (on a software
+// driver most of the drawing itself finishes there).
+struct FrameSplit {
+    float tickMs = 0, sceneMs = 0, uiMs = 0, swapMs = 0;
+};
+
 class DevOverlay {
 public:
     static constexpr size_t kLogLines = 12;
@@ -30,6 +37,9 @@ public:
     // Call once per frame (visible or not) so the averages keep up.
     void AddFrameTime(float seconds);
     float fps() const { return fps_; }
+    // Call once per frame with that frame's split (kept smoothed like the frame time).
+    void AddFrameSplit(const FrameSplit& split);
+    const FrameSplit& split() const { return split_; }
     // Needs an ImGui frame in progress.
     void Draw(Scene& scene, const RenderStats& stats);
     // The kept log lines, oldest first ("W: text" for warnings, "E: " for errors).
@@ -43,6 +53,8 @@ private:
     std::deque<std::string> lines_;
     float fps_ = 0;
     float avgFrame_ = 0;
+    FrameSplit split_;
+    bool haveSplit_ = false;
 };
 
 }  // namespace engine

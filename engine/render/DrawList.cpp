@@ -64,8 +64,11 @@ DrawItem DrawListBuilder::MakeItem(const MeshRenderer& r, const MeshData& mesh) 
     it.emissive = r.emissive;
     it.receiveShadows = r.receiveShadows;
     it.fog = r.fog;
+    it.flat = r.flat;
     it.mirrored = glm::determinant(Mat4(it.model)) < 0;
     it.layer = r.gameObject()->layer();
+    const float scale = std::max({glm::length(Vec3(it.model[0])), glm::length(Vec3(it.model[1])), glm::length(Vec3(it.model[2]))});
+    it.radius = mesh.boundsRadius * scale;
     return it;
 }
 
@@ -83,8 +86,7 @@ void DrawListBuilder::Build(RenderWorld& world, const Camera& camera, DrawList& 
         Vec3 center = Vec3(it.model[3]);
         if (r->castShadows) out.shadowCasters.push_back(it);
         if (it.color.a <= 0) continue;  // invisible but still shadows (a hidden caster)
-        float scale = std::max({glm::length(Vec3(it.model[0])), glm::length(Vec3(it.model[1])), glm::length(Vec3(it.model[2]))});
-        if (viewCull && !frustum.IntersectsSphere(center, mesh->boundsRadius * scale)) continue;
+        if (viewCull && !frustum.IntersectsSphere(center, it.radius)) continue;
         it.viewDepth = -(view * Vec4(center, 1)).z;
         (r->isTransparent() ? out.transparent : out.opaque).push_back(it);
     }

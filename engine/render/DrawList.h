@@ -23,6 +23,8 @@ struct DrawItem {
     float emissive = 0;
     bool receiveShadows = true;
     bool fog = true;
+    bool flat = false;      // one colour, lit on the CPU (MeshRenderer::flat)
+    float radius = 0;       // of the bounding sphere around model[3], world units
     bool mirrored = false;  // negative scale: the corner order flips on screen
     float viewDepth = 0;    // distance in front of the camera
     int layer = 0;

@@ -13,7 +13,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -34,40 +36,24 @@ bool GlRenderer::Init(std::string* error) {
                             std::to_string(epoxy_gl_version() % 10);
         return false;
     }
-    if (!lit_.Build("lit", std::string(kVersion) + shaders::kLitVertex, std::string(kVersion) + shaders::kLitFragment, &err) ||
+    software_ = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    SetSamples(samples_);
+    if (!BuildVariants(&err) ||
         !shadow_.Build("shadow", std::string(kVersion) + shaders::kShadowVertex, std::string(kVersion) + shaders::kShadowFragment, &err) ||
         !billboard_.Build("billboard", std::string(kVersion) + shaders::kBillboardVertex,
-                          std::string(kVersion) + shaders::kBillboardFragment, &err)) {
+                          std::string(kVersion) + shaders::kFogGradient + shaders::kBillboardFragment, &err)) {
         if (error) *error = err;
-        lit_.Destroy();
+        for (auto& v : variants_) v.reset();
         shadow_.Destroy();
         billboard_.Destroy();
         return false;
     }
-    uModel_ = lit_.Loc("uModel");
-    uNormalMatrix_ = lit_.Loc("uNormalMatrix");
-    uColor_ = lit_.Loc("uColor");
-    uEmissive_ = lit_.Loc("uEmissive");
-    uShadowsOn_ = lit_.Loc("uShadows");
-    uFogOn_ = lit_.Loc("uFogOn");
     uShadowModel_ = shadow_.Loc("uModel");
 
-    // Shadow map: a depth texture compared in hardware (sampler2DShadow, linear = 2x2 PCF).
-    glGenTextures(1, &shadowTex_);
-    glBindTexture(GL_TEXTURE_2D, shadowTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &shadowFbo_);
+    EnsureShadowMap(std::min(1024, maxShadowSize_));
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
-    GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -108,8 +94,10 @@ void GlRenderer::Shutdown() {
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
     bbVao_ = bbVbo_ = shadowFbo_ = shadowTex_ = 0;
+    shadowSize_ = 0;
     bbCapacity_ = 0;
-    lit_.Destroy();
+    target_.Destroy();
+    for (auto& v : variants_) v.reset();
     shadow_.Destroy();
     billboard_.Destroy();
     ready_ = false;
@@ -204,6 +192,82 @@ float GlRenderer::ShadowTexelWorldSize(const Mat4& lightViewProj, int mapSize) {
     return inv > 0 ? 2.f / (inv * static_cast<float>(std::max(mapSize, 1))) : 0.f;
 }
 
+bool GlRenderer::IsSoftwareRenderer(const char* name) {
+    if (!name) return false;
+    std::string n(name);
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    for (const char* soft : {"llvmpipe", "softpipe", "swiftshader", "software"})
+        if (n.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+void GlRenderer::SetRenderScale(float scale) { scale_ = std::clamp(scale, 0.25f, 1.f); }
+
+void GlRenderer::SetSamples(int samples) {
+    samples_ = samples < 2 ? 0 : samples;
+    if (ready_ || maxSamples_ > 0) samples_ = std::min(samples_, maxSamples_ < 2 ? 0 : maxSamples_);
+}
+
+int GlRenderer::ShadowMapSizeFor(int w, int h, int maxSize) {
+    // About one shadow texel to a pixel and a third of the picture's longer side: the map
+    // covers only the shadowed slice of the view, so that keeps edges as sharp as the
+    // pixels they fall on.
+    const float want = 0.75f * static_cast<float>(std::max(w, h));
+    int size = 512;
+    while (size < maxSize && static_cast<float>(size) < want) size *= 2;
+    return std::min(size, std::max(maxSize, 1));
+}
+
+Vec3 GlRenderer::FlatColor(const Color& base, float emissive, const Vec3& lightDir, const Vec3& lightColor,
+                           const Vec3& ambient) {
+    // The lit shader's sum for the normal (0, 1, 0), out of shadow.
+    const Vec3 b(base.r, base.g, base.b);
+    const float direct = std::max(-lightDir.y, 0.f);
+    const Vec3 lit = b * glm::mix(ambient, lightColor, direct);
+    return glm::mix(lit, b, std::clamp(emissive, 0.f, 1.f));
+}
+
+bool GlRenderer::BuildVariants(std::string* error) {
+    for (int bits = 0; bits < kVariants; ++bits) {
+        if ((bits & kFlat) && (bits & kShadows)) continue;  // a flat colour takes no shadow
+        std::string defines = std::string(kVersion) + "#define SHADOWS " + ((bits & kShadows) ? "1" : "0") +
+                              "\n#define FOG " + ((bits & kFog) ? "1" : "0") + "\n";
+        auto v = std::make_unique<Variant>();
+        std::string name = "lit" + std::to_string(bits);
+        const char* body = (bits & kFlat) ? shaders::kFlatFragment : shaders::kLitFragment;
+        if (!v->program.Build(name.c_str(), defines + shaders::kLitVertex, defines + shaders::kFogGradient + body, error))
+            return false;
+        v->uModel = v->program.Loc("uModel");
+        v->uNormalMatrix = v->program.Loc("uNormalMatrix");
+        v->uColor = v->program.Loc("uColor");
+        v->uEmissive = v->program.Loc("uEmissive");
+        variants_[static_cast<size_t>(bits)] = std::move(v);
+    }
+    return true;
+}
+
+void GlRenderer::EnsureShadowMap(int size) {
+    if (size == shadowSize_ && shadowTex_) return;
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    // A depth texture compared in hardware (sampler2DShadow, linear = 2x2 PCF).
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowSize_ = size;
+}
+
 void GlRenderer::DrawShadows(const DrawList& list, const Mat4& lightViewProj) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
     glViewport(0, 0, shadowSize_, shadowSize_);
@@ -217,7 +281,13 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& lightViewProj) {
     glPolygonOffset(2.0f, 4.0f);
     shadow_.Use();
     shadow_.Set("uLightViewProj", lightViewProj);
+    // The light's box: a caster outside it lands nowhere in the map.
+    const Frustum box = Frustum::FromMatrix(lightViewProj);
     for (const DrawItem& it : list.shadowCasters) {
+        if (!box.IntersectsSphere(Vec3(it.model[3]), it.radius)) {
+            ++stats_.shadowCastersCulled;
+            continue;
+        }
         GpuMesh& g = Upload(*it.mesh);
         glUniformMatrix4fv(uShadowModel_, 1, GL_FALSE, &it.model[0][0]);
         glBindVertexArray(g.vao);
@@ -225,30 +295,75 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& lightViewProj) {
         ++stats_.drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::Variant& GlRenderer::UseVariant(int bits) {
+    Variant& v = *variants_[static_cast<size_t>(bits)];
+    if (activeVariant_ != bits) {
+        v.program.Use();
+        activeVariant_ = bits;
+    }
+    if (v.cameraStamp != cameraStamp_) {
+        v.cameraStamp = cameraStamp_;
+        const CameraValues& c = camValues_;
+        GlProgram& p = v.program;
+        p.Set("uViewProj", c.viewProj);
+        p.Set("uLightViewProj", c.lightViewProj);
+        p.Set("uLightDir", c.lightDir);
+        p.Set("uLightColor", c.lightColor);
+        p.Set("uAmbient", c.ambient);
+        p.Set("uShadowStrength", c.shadowStrength);
+        p.Set("uShadowNormalOffset", c.normalOffset);
+        p.Set("uShadowMap", 0);
+        UploadGlobals(p);
+        p.Set("uFogOn", (bits & kFog) ? 1.f : 0.f);
+    }
+    return v;
 }
 
 void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent) {
+    const bool fogOn = RenderSettings::FogEnabled();
+    auto bitsOf = [&](const DrawItem& it) {
+        int bits = fogOn && it.fog ? kFog : 0;
+        if (it.flat) bits |= kFlat;
+        else if (shadowsThisCamera_ && it.receiveShadows) bits |= kShadows;
+        return bits;
+    };
     // Front faces run clockwise on screen (see Mesh.h); mirrored objects flip that.
     bool mirroredState = false;
-    const bool fogOn = RenderSettings::FogEnabled();
     glFrontFace(GL_CW);
-    for (const DrawItem& it : items) {
+    auto draw = [&](const DrawItem& it, int bits) {
+        Variant& v = UseVariant(bits);
         if (it.mirrored != mirroredState) {
             mirroredState = it.mirrored;
             glFrontFace(mirroredState ? GL_CCW : GL_CW);
         }
         GpuMesh& g = Upload(*it.mesh);
-        glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
-        glUniformMatrix4fv(uModel_, 1, GL_FALSE, &it.model[0][0]);
-        glUniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, &nm[0][0]);
-        glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, transparent ? it.color.a : 1.f);
-        glUniform1f(uEmissive_, it.emissive);
-        glUniform1i(uShadowsOn_, shadowsThisCamera_ && it.receiveShadows ? 1 : 0);
-        glUniform1f(uFogOn_, fogOn && it.fog ? 1.f : 0.f);
+        glUniformMatrix4fv(v.uModel, 1, GL_FALSE, &it.model[0][0]);
+        const float alpha = transparent ? it.color.a : 1.f;
+        if (bits & kFlat) {
+            Vec3 c = FlatColor(it.color, it.emissive, camValues_.lightDir, camValues_.lightColor, camValues_.ambient);
+            glUniform4f(v.uColor, c.r, c.g, c.b, alpha);
+        } else {
+            glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+            glUniformMatrix3fv(v.uNormalMatrix, 1, GL_FALSE, &nm[0][0]);
+            glUniform4f(v.uColor, it.color.r, it.color.g, it.color.b, alpha);
+            glUniform1f(v.uEmissive, it.emissive);
+        }
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
+    };
+    if (transparent) {
+        // Far to near whatever the variant: blending depends on the order.
+        for (const DrawItem& it : items) draw(it, bitsOf(it));
+    } else {
+        // Opaque order is free (the depth test sorts it out): one run per variant.
+        for (int bits = 0; bits < kVariants; ++bits) {
+            if (!variants_[static_cast<size_t>(bits)]) continue;
+            for (const DrawItem& it : items)
+                if (bitsOf(it) == bits) draw(it, bits);
+        }
     }
     glFrontFace(GL_CW);
 }
@@ -311,8 +426,11 @@ void GlRenderer::DrawBillboards(const Camera& cam, const std::vector<BillboardBa
 void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
     ++stats_.frames;
     stats_.cameras = stats_.opaque = stats_.transparent = stats_.shadowCasters = stats_.billboards = stats_.drawCalls = 0;
+    stats_.shadowCastersCulled = 0;
+    stats_.renderScale = scale_;
     if (!ready_) return;
     auto cams = Camera::allCameras(&scene);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, widthPx, heightPx);
     if (cams.empty()) {
         // Nothing looks at the world: show a plain frame rather than last frame's garbage.
@@ -320,6 +438,25 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    // The picture's own size: the window's at scale 1, else smaller and stretched after.
+    int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(widthPx) * scale_)));
+    int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(heightPx) * scale_)));
+    bool offscreen = samples_ > 0 || w != widthPx || h != heightPx;
+    if (offscreen && !target_.Ensure(w, h, samples_)) {
+        offscreen = false;
+        w = widthPx;
+        h = heightPx;
+    }
+    stats_.pictureWidth = w;
+    stats_.pictureHeight = h;
+    EnsureShadowMap(ShadowMapSizeFor(w, h, maxShadowSize_));
+    stats_.shadowMapSize = shadowSize_;
+    auto bindPicture = [&] {
+        if (offscreen) target_.Bind();
+        else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, w, h);
+    };
+
     RenderWorld& world = scene.GetSystem<RenderWorld>();
     Light* light = world.MainLight();
     for (Camera* cam : cams) {
@@ -336,7 +473,7 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
             DrawShadows(list_, lightViewProj);
         }
 
-        glViewport(0, 0, widthPx, heightPx);
+        bindPicture();
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -348,26 +485,19 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
 
-        lit_.Use();
-        lit_.Set("uViewProj", cam->viewProjectionMatrix());
-        lit_.Set("uLightViewProj", lightViewProj);
-        Vec3 lightColor(0), ambient(0.6f);
-        Vec3 lightDir(0, -1, 0);
-        float strength = 0;
+        CameraValues& c = camValues_;
+        c = CameraValues{};
+        c.viewProj = cam->viewProjectionMatrix();
+        c.lightViewProj = lightViewProj;
         if (light) {
-            lightColor = Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
-            ambient = Vec3(light->ambientColor.r, light->ambientColor.g, light->ambientColor.b);
-            lightDir = light->direction();
-            strength = std::clamp(light->shadowStrength, 0.f, 1.f);
+            c.lightColor = Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+            c.ambient = Vec3(light->ambientColor.r, light->ambientColor.g, light->ambientColor.b);
+            c.lightDir = light->direction();
+            c.shadowStrength = std::clamp(light->shadowStrength, 0.f, 1.f);
         }
-        lit_.Set("uLightDir", lightDir);
-        lit_.Set("uLightColor", lightColor);
-        lit_.Set("uAmbient", ambient);
-        lit_.Set("uShadowStrength", strength);
-        lit_.Set("uShadowTexel", Vec2(1.f / static_cast<float>(shadowSize_)));
-        lit_.Set("uShadowNormalOffset", shadowsThisCamera_ ? 1.5f * ShadowTexelWorldSize(lightViewProj, shadowSize_) : 0.f);
-        lit_.Set("uShadowMap", 0);
-        UploadGlobals(lit_);
+        c.normalOffset = shadowsThisCamera_ ? 1.5f * ShadowTexelWorldSize(lightViewProj, shadowSize_) : 0.f;
+        ++cameraStamp_;
+        activeVariant_ = -1;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, shadowTex_);
 
@@ -384,11 +514,14 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
             glDisable(GL_BLEND);
         }
         DrawBillboards(*cam, list_.billboards);
+        activeVariant_ = -1;  // the billboards changed the program
     }
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    if (offscreen) target_.Present(widthPx, heightPx);
+    glViewport(0, 0, widthPx, heightPx);
     PurgeUnused();
 }
 

@@ -2,10 +2,11 @@
 
 namespace engine::shaders {
 
-// The fog gradient, shared by the lit and the particle shaders. Its inputs are global
-// shader values (see RenderSettings.h); uFogOn is per draw, so a mesh can opt out.
+// The fog gradient, shared by the lit, the flat and the particle shaders. Its inputs are
+// global shader values (see RenderSettings.h); uFogOn is per draw, so a mesh can opt out.
 // A few ALU ops a fragment, no texture: distance on the ground plane, one smoothstep.
-#define TANK_FOG_GRADIENT_GLSL R"(
+const char* const kFogGradient = R"(
+precision highp float;
 uniform float _GradientDistance;
 uniform float _GradientLength;
 uniform vec4 _GradientColor;
@@ -25,7 +26,7 @@ vec3 FogGradient(vec3 color, vec3 world) {
     float t = FogGradientAmount(world);
     return mix(color, mix(_GradientColor.rgb, _GradientFogColor.rgb, t * t), t);
 }
-)"
+)";
 
 const char* const kLitVertex = R"(
 precision highp float;
@@ -38,52 +39,55 @@ uniform mat4 uLightViewProj;
 uniform float uShadowNormalOffset;  // about a shadow-map texel in metres
 out vec3 vWorld;
 out vec3 vNormal;
+#if SHADOWS
 out vec4 vLightClip;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
+#if SHADOWS
     // Looking the shadow up a little off the surface keeps a lit face from shadowing
     // itself (the stripes of "shadow acne") without detaching shadows from their casters.
     vLightClip = uLightViewProj * vec4(world.xyz + vNormal * uShadowNormalOffset, 1.0);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
+// Built once per combination of SHADOWS and FOG (0 or 1): a software rasteriser pays for
+// every branch a fragment might take, so what a draw does not need is not compiled in.
 const char* const kLitFragment = R"(
-precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vLightClip;
 uniform vec4 uColor;
 uniform float uEmissive;
 uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uLightColor;    // colour x intensity
 uniform vec3 uAmbient;
-uniform int uShadows;        // 1: sample the shadow map
+#if SHADOWS
+in vec4 vLightClip;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
-)" TANK_FOG_GRADIENT_GLSL R"(
-out vec4 fragColor;
 
 float ShadowLight() {
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // 3 x 3 taps of the hardware 2 x 2 comparison: soft edges without banding.
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z));
-    return lit / 9.0;
+    // One tap of the hardware 2 x 2 comparison (the map is linear-filtered): soft enough
+    // at the map's texel size, and a ninth of the cost of a wider kernel.
+    return texture(uShadowMap, p);
 }
+#endif
+out vec4 fragColor;
 
 void main() {
     vec3 n = normalize(vNormal);
     vec3 base = uColor.rgb;
     float direct = max(dot(n, -uLightDir), 0.0);
-    if (uShadows == 1 && direct > 0.0) direct *= mix(1.0, ShadowLight(), uShadowStrength);
+#if SHADOWS
+    direct *= mix(1.0, ShadowLight(), uShadowStrength);
+#endif
     // A touch of sky from above keeps the shaded sides from going flat.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     // The sun takes over from the sky as a face turns toward it instead of adding to it:
@@ -91,7 +95,27 @@ void main() {
     // and one in shadow keeps the cool sky tint.
     vec3 lit = base * mix(ambient, uLightColor, direct);
     vec3 color = mix(lit, base, clamp(uEmissive, 0.0, 1.0));
-    fragColor = vec4(FogGradient(color, vWorld), uColor.a);
+#if FOG
+    color = FogGradient(color, vWorld);
+#endif
+    fragColor = vec4(color, uColor.a);
+}
+)";
+
+// One colour worked out on the CPU (the light a face turned to the sky gets), for thin
+// things lying on the ground such as the range disc: it covers much of the screen, so
+// per-pixel lighting and shadow lookups there cost a lot and show nothing.
+const char* const kFlatFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    vec3 color = uColor.rgb;
+#if FOG
+    color = FogGradient(color, vWorld);
+#endif
+    fragColor = vec4(color, uColor.a);
 }
 )";
 
@@ -127,12 +151,10 @@ void main() {
 )";
 
 const char* const kBillboardFragment = R"(
-precision mediump float;
 in vec4 vColor;
 in vec2 vCorner;
 in vec3 vWorld;
 uniform int uAdditive;
-)" TANK_FOG_GRADIENT_GLSL R"(
 out vec4 fragColor;
 void main() {
     float r = length(vCorner) * 2.0;
@@ -143,7 +165,5 @@ void main() {
     fragColor = uAdditive == 1 ? vec4(vColor.rgb * a, 1.0) : vec4(vColor.rgb, a);
 }
 )";
-
-#undef TANK_FOG_GRADIENT_GLSL
 
 }  // namespace engine::shaders

@@ -1,15 +1,17 @@
 #include "engine/render/ImGuiLayer.h"
 
+#include "engine/render/ImGuiGl.h"
 #include "engine/scene/Log.h"
 
 #include <SDL.h>
 #include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -26,6 +28,8 @@ Hooks& H() {
     static Hooks h;
     return h;
 }
+
+void DeleteAtlas(ImFontAtlas* a) { IM_DELETE(a); }
 }  // namespace
 
 int ImGuiLayer::OnBuildFonts(FontHook hook) {
@@ -65,38 +69,89 @@ bool ImGuiLayer::LoadFontFile(const std::string& path, std::vector<unsigned char
     return true;
 }
 
+ImGuiLayer::FontBytes ImGuiLayer::SharedFontFile(const std::string& path, std::string* error) {
+    static std::mutex mu;
+    static std::map<std::string, FontBytes> files;
+    std::lock_guard lock(mu);
+    if (auto it = files.find(path); it != files.end()) return it->second;
+    auto bytes = std::make_shared<std::vector<unsigned char>>();
+    if (!LoadFontFile(path, *bytes, error)) return nullptr;
+    return files[path] = std::move(bytes);
+}
+
 void ImGuiLayer::BuildFonts(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx) {
     atlas.Clear();
     ImFontConfig cfg;
-    cfg.FontDataOwnedByAtlas = false;  // the bytes live in the layer
+    cfg.FontDataOwnedByAtlas = false;  // the bytes live in the shared file cache
     cfg.OversampleH = 2;
     atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), sizePx, &cfg);
     for (auto& [id, hook] : H().fonts)
         if (hook) hook(atlas);
 }
 
-ImGuiLayer::~ImGuiLayer() { Shutdown(); }
+ImGuiLayer::ImGuiLayer() = default;
+
+ImGuiLayer::~ImGuiLayer() {
+    Shutdown();
+    JoinFontWorker();
+}
+
+void ImGuiLayer::JoinFontWorker() {
+    if (fontWorker_.joinable()) fontWorker_.join();
+}
+
+void ImGuiLayer::PrepareFonts(const ImGuiLayerOptions& opt) {
+    if (ready_ || fontWorker_.joinable()) return;
+    std::string err;
+    fontBytes_ = SharedFontFile(opt.fontPath, &err);
+    if (!fontBytes_) return;  // Init reports it
+    H().fontPath = opt.fontPath;
+    preparedPx_ = opt.fontSizePx * (opt.dpiScale > 0 ? opt.dpiScale : 1);
+    atlas_ = {IM_NEW(ImFontAtlas)(), DeleteAtlas};
+    H().fontsDirty = false;
+    // Rasterising a dozen faces is most of the interface's start-up; the window and GL
+    // context take longer still, so the two overlap. The atlas is touched by nobody else
+    // until Init joins the worker.
+    fontWorker_ = std::thread([atlas = atlas_.get(), bytes = fontBytes_, px = preparedPx_] {
+        BuildFonts(*atlas, *bytes, px);
+        atlas->Build();
+    });
+}
 
 bool ImGuiLayer::Init(SDL_Window* window, void* glContext, const ImGuiLayerOptions& opt, std::string* error) {
-    if (!LoadFontFile(opt.fontPath, fontBytes_, error)) return false;
+    JoinFontWorker();
+    fontBytes_ = SharedFontFile(opt.fontPath, error);
+    if (!fontBytes_) return false;
     H().fontPath = opt.fontPath;
     H().dpi = opt.dpiScale > 0 ? opt.dpiScale : 1;
     fontSizePx_ = opt.fontSizePx;
+    // Built ahead for another size (the window came up on a high-density screen, or a
+    // hook was added since): build again below.
+    const bool prepared = atlas_ && preparedPx_ == fontSizePx_ * H().dpi && !H().fontsDirty;
+    if (!atlas_) atlas_ = {IM_NEW(ImFontAtlas)(), DeleteAtlas};
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    ImGui::CreateContext(atlas_.get());
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // no imgui.ini next to wherever the game was started
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(H().dpi);
-    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    gl_ = std::make_unique<ImGuiGl>();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !gl_->Init()) {
         if (error) *error = "the ImGui back ends could not start";
+        gl_.reset();
         ImGui::DestroyContext();
         return false;
     }
+    io.BackendRendererName = "tankyard_gl3";
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // draws with a base vertex
     window_ = window;
     ready_ = true;
-    BuildFonts(*io.Fonts, fontBytes_, fontSizePx_ * H().dpi);
+    if (!prepared) {
+        BuildFonts(*io.Fonts, *fontBytes_, fontSizePx_ * H().dpi);
+        io.Fonts->Build();
+    }
+    gl_->UploadFonts(*io.Fonts);
     defaultFont_ = io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0];
     H().fontsDirty = false;
     return true;
@@ -106,9 +161,11 @@ void ImGuiLayer::Shutdown() {
     if (!ready_) return;
     if (inFrame_) ImGui::EndFrame();
     inFrame_ = false;
-    ImGui_ImplOpenGL3_Shutdown();
+    gl_->Shutdown();
+    gl_.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
+    atlas_.reset();
     ready_ = false;
     defaultFont_ = nullptr;
 }
@@ -134,10 +191,11 @@ bool ImGuiLayer::wantsKeyboard() const { return ready_ && ImGui::GetIO().WantCap
 void ImGuiLayer::RebuildFontsIfAsked() {
     if (!H().fontsDirty) return;
     H().fontsDirty = false;
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    BuildFonts(*ImGui::GetIO().Fonts, fontBytes_, fontSizePx_ * H().dpi);
-    defaultFont_ = ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    BuildFonts(atlas, *fontBytes_, fontSizePx_ * H().dpi);
+    atlas.Build();
+    gl_->UploadFonts(atlas);
+    defaultFont_ = atlas.Fonts.empty() ? nullptr : atlas.Fonts[0];
 }
 
 void ImGuiLayer::BeginFrame(int drawableW, int drawableH, float dpi) {
@@ -149,7 +207,6 @@ void ImGuiLayer::BeginFrame(int drawableW, int drawableH, float dpi) {
         H().fontsDirty = true;
     }
     RebuildFontsIfAsked();
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // Work in drawable pixels rather than window points (see the header).
     ImGuiIO& io = ImGui::GetIO();
@@ -171,7 +228,8 @@ void ImGuiLayer::EndFrame() {
     if (!inFrame_) return;
     inFrame_ = false;
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    const ImGuiIO& io = ImGui::GetIO();
+    gl_->Render(*ImGui::GetDrawData(), static_cast<int>(io.DisplaySize.x), static_cast<int>(io.DisplaySize.y));
 }
 
 }  // namespace engine

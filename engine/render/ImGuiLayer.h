@@ -13,7 +13,9 @@
 // run every frame after the 3D scene and before the developer overlay, on the frame's
 // background list (under every ImGui window, over the 3D picture).
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct ImFontAtlas;
@@ -23,6 +25,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace engine {
+
+class ImGuiGl;
 
 struct ImGuiLayerOptions {
     std::string fontPath = TANK_FONT_PATH;
@@ -46,14 +50,22 @@ public:
     // Reads the font file; false with one clear sentence in `error` when it is missing,
     // empty or not a font. Needs no window (the host checks the font before opening one).
     static bool LoadFontFile(const std::string& path, std::vector<unsigned char>& bytes, std::string* error);
+    // The same, read once per path for the whole run (the atlas and every font hook
+    // share the bytes); null with the reason in `error`. Safe from any thread.
+    using FontBytes = std::shared_ptr<const std::vector<unsigned char>>;
+    static FontBytes SharedFontFile(const std::string& path, std::string* error);
     // Fills an atlas: the default font from `bytes` at `sizePx`, then every font hook.
     static void BuildFonts(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx);
 
-    ImGuiLayer() = default;
+    ImGuiLayer();
     ~ImGuiLayer();
     ImGuiLayer(const ImGuiLayer&) = delete;
     ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
+    // Starts building the font atlas on a worker thread, so that it is ready by the time
+    // the window and its context are (which takes longer). Optional: Init builds it
+    // itself when nothing was started, or when the options differ.
+    void PrepareFonts(const ImGuiLayerOptions& options);
     // Needs the window's GL context current.
     bool Init(SDL_Window* window, void* glContext, const ImGuiLayerOptions& options, std::string* error);
     void Shutdown();
@@ -70,11 +82,17 @@ public:
 
 private:
     void RebuildFontsIfAsked();
+    void JoinFontWorker();
     bool ready_ = false;
     bool inFrame_ = false;
     SDL_Window* window_ = nullptr;
-    std::vector<unsigned char> fontBytes_;
+    FontBytes fontBytes_;
     float fontSizePx_ = 16;
+    // Outlives the ImGui context that borrows it.
+    std::unique_ptr<ImFontAtlas, void (*)(ImFontAtlas*)> atlas_{nullptr, nullptr};
+    std::thread fontWorker_;
+    float preparedPx_ = 0;  // the size the worker builds the default font at
+    std::unique_ptr<ImGuiGl> gl_;
     ImFont* defaultFont_ = nullptr;
 };
 

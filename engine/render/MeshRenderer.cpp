@@ -16,6 +16,7 @@ void MeshRenderer::Reflect(Fields<MeshRenderer>& f) {
     f("castShadows", &MeshRenderer::castShadows);
     f("receiveShadows", &MeshRenderer::receiveShadows);
     f("fog", &MeshRenderer::fog);
+    f("flat", &MeshRenderer::flat);
     f("vertices", &MeshRenderer::vertices);
     f("indices", &MeshRenderer::indices);
 }

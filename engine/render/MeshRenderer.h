@@ -25,6 +25,10 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
     bool fog = true;             // fades into the fog gradient beyond its distance
+    // One colour over the whole mesh: the light a face turned to the sky gets, no
+    // shadows. For thin things lying flat on the ground (the range disc), which cover
+    // much of the screen and look the same either way.
+    bool flat = false;
     std::vector<Vec3> vertices;  // inline mesh (used when not empty)
     std::vector<int> indices;
 

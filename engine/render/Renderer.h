@@ -16,6 +16,10 @@ struct RenderStats {
     int shadowCasters = 0;
     int billboards = 0;  // quads
     int drawCalls = 0;
+    int shadowCastersCulled = 0;  // outside the light's box: not drawn into the map
+    int shadowMapSize = 0;
+    float renderScale = 1;        // of the 3D picture, per side
+    int pictureWidth = 0, pictureHeight = 0;
 };
 
 class Renderer {

@@ -423,14 +423,25 @@ void UiPainter::BuildFonts(ImFontAtlas& atlas) {
     auto& fonts = Fonts();
     fonts.clear();
     std::string regular = RegularFontPath(), bold = BoldFontPath(regular);
-    bool haveRegular = std::filesystem::exists(regular), haveBold = std::filesystem::exists(bold);
-    if (!haveRegular) Log::Error("UI font not found: {} (set TANK_FONT); texts use the built-in font", regular);
-    ImFontConfig cfg;
-    cfg.OversampleH = 2;
-    cfg.OversampleV = 1;
+    // Each file is read once for the run and shared by every size baked from it.
+    ImGuiLayer::FontBytes regularBytes = std::filesystem::exists(regular) ? ImGuiLayer::SharedFontFile(regular, nullptr) : nullptr;
+    ImGuiLayer::FontBytes boldBytes = std::filesystem::exists(bold) ? ImGuiLayer::SharedFontFile(bold, nullptr) : nullptr;
+    if (!regularBytes) Log::Error("UI font not found: {} (set TANK_FONT); texts use the built-in font", regular);
     for (float px : kBakedSizes) {
-        if (haveRegular) fonts.push_back({px, false, atlas.AddFontFromFileTTF(regular.c_str(), px, &cfg)});
-        if (haveBold) fonts.push_back({px, true, atlas.AddFontFromFileTTF(bold.c_str(), px, &cfg)});
+        ImFontConfig cfg;
+        cfg.FontDataOwnedByAtlas = false;
+        cfg.GlyphRanges = kTextGlyphs;
+        // Sideways oversampling keeps small text crisp at fractional positions; large
+        // glyphs gain nothing from it and would double their share of the atlas.
+        cfg.OversampleH = px < 40 ? 2 : 1;
+        cfg.OversampleV = 1;
+        auto add = [&](const ImGuiLayer::FontBytes& bytes, bool isBold) {
+            if (!bytes) return;
+            void* data = const_cast<unsigned char*>(bytes->data());
+            fonts.push_back({px, isBold, atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes->size()), px, &cfg)});
+        };
+        add(regularBytes, false);
+        add(boldBytes, true);
     }
     if (fonts.empty()) fonts.push_back({13, false, atlas.AddFontDefault()});
 }

@@ -36,6 +36,9 @@ public:
     static void SetTextureUploader(TextureUploader up);
 
     static constexpr float kBakedSizes[] = {18, 26, 36, 50, 70, 96};
+    // The characters the game's texts use (printable ASCII: every text in the content
+    // is); others draw as the fallback glyph. Pairs of first, last; zero ends the list.
+    static constexpr unsigned short kTextGlyphs[] = {0x0020, 0x007E, 0};
 };
 
 // An ImGui context of its own with the UI fonts built, for tests and benchmarks that
