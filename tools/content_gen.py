@@ -13,13 +13,16 @@ import json
 # Scene nodes
 # ---------------------------------------------------------------------------------------
 def part(name, mesh, pos, scale, color, rot=None, emissive=None, active=True, shadows=True, children=None,
-         components=None):
-    """A node drawn as one primitive mesh (see MeshRenderer), with any further components."""
+         components=None, flat=False):
+    """A node drawn as one primitive mesh (see MeshRenderer), with any further components.
+    flat: one colour lit as a face turned to the sky (thin things lying on the ground)."""
     mr = {"type": "MeshRenderer", "mesh": mesh, "color": color}
     if emissive is not None:
         mr["emissive"] = emissive
     if not shadows:
         mr["castShadows"] = False
+    if flat:
+        mr["flat"] = True
     node = {"name": name, "position": pos, "scale": scale, "components": [mr] + (components or [])}
     if rot:
         node["rotation"] = rot

@@ -128,8 +128,9 @@ def rider(prefix):
 def range_ring():
     d = RANGE_RADIUS * 2
     ring = empty("Ring", [0, 0.04, 0], children=[
-        part("Disc", "cylinder", [0, 0, 0], [d, 0.01, d], "#7fd0ff38", shadows=False),
-        part("Edge", "cylinder", [0, 0.005, 0], [d + 0.3, 0.008, d + 0.3], "#bfe8ff50", shadows=False),
+        # Flat: the disc covers much of the screen, and lit per pixel it looks no different.
+        part("Disc", "cylinder", [0, 0, 0], [d, 0.01, d], "#7fd0ff38", shadows=False, flat=True),
+        part("Edge", "cylinder", [0, 0.005, 0], [d + 0.3, 0.008, d + 0.3], "#bfe8ff50", shadows=False, flat=True),
     ] + [part(f"Tick_{i}", "box", [RANGE_RADIUS * x, 0.02, RANGE_RADIUS * z], [0.5, 0.02, 0.5], "#e6f6ffb0",
               rot=[0, 45, 0], shadows=False) for i, (x, z) in enumerate([(1, 0), (-1, 0), (0, 1), (0, -1)])])
     clips = [
@@ -325,7 +326,7 @@ def player_tank():
         {"type": "AudioSource", "clip": "levelup", "playOnAwake": True, "volume": 0.7}],
         rot=[-90, 0, 0])
     buff = empty("BuffEffect", [0, 0.1, 0], active=False, children=[
-        part("Aura", "cylinder", [0, 0, 0], [3.2, 0.02, 3.2], "#8affc880", emissive=0.8, shadows=False),
+        part("Aura", "cylinder", [0, 0, 0], [3.2, 0.02, 3.2], "#8affc880", emissive=0.8, shadows=False, flat=True),
         empty("Sparks", [0, 0, 0], rot=[-90, 0, 0], components=[
             {"type": "ParticleSystem", "duration": 1, "looping": True, "playOnAwake": True,
              "startLifetime": [0.5, 0.9], "startSpeed": [1, 2], "startSize": [0.12, 0.25],
