@@ -10,7 +10,11 @@ void FrameCap::SetRate(int fps) {
 
 double FrameCap::WaitFor(double now) {
     if (fps_ <= 0) return 0;
-    if (next_ < 0) next_ = now;
+    if (next_ < 0) {
+        // The first frame's start is unknown: pace from its end.
+        next_ = now;
+        return 0;
+    }
     next_ += period_;
     // More than a couple of frames behind: that time is lost, start pacing afresh.
     if (next_ < now - 2 * period_) next_ = now;
