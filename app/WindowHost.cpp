@@ -241,6 +241,8 @@ WindowOptions WindowOptionsFrom(const HostOptions& h) {
     // With a frame count the picture is of the last frame, so a longer run shows more play.
     if (h.frames) w.screenshotFrame = *h.frames;
     if (!h.dataDir.empty()) w.screenshotDir = h.dataDir;
+    // The developer overlay from the first frame (TANKYARD_DEV_OVERLAY=1), for timing runs.
+    w.overlay = engine::Settings::GetBool("dev_overlay", false);
     // The setting "font" (TANKYARD_FONT) wins; TANK_FONT is what the UI painter reads, so
     // honouring it keeps the overlay and the game's widgets on one face.
     const char* uiFont = std::getenv("TANK_FONT");
