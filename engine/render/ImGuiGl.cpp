@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace engine {
 namespace {
@@ -30,42 +31,16 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTex, vUv); }
 )";
 
-GLuint Compile(GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::Error("interface shader: {}", log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
 }  // namespace
 
 bool ImGuiGl::Init() {
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    if (vs && fs) {
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glLinkProgram(program_);
-        GLint ok = 0;
-        glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            glDeleteProgram(program_);
-            program_ = 0;
-        }
+    std::string err;
+    if (!program_.Build("interface", kVertex, kFragment, &err)) {
+        Log::Error("interface shader: {}", err);
+        return false;
     }
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
-    if (!program_) return false;
-    uProj_ = glGetUniformLocation(program_, "uProj");
-    uTex_ = glGetUniformLocation(program_, "uTex");
+    uProj_ = program_.Loc("uProj");
+    uTex_ = program_.Loc("uTex");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -88,8 +63,8 @@ void ImGuiGl::Shutdown() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
-    if (program_) glDeleteProgram(program_);
-    vao_ = vbo_ = ebo_ = program_ = 0;
+    program_.Destroy();
+    vao_ = vbo_ = ebo_ = 0;
 }
 
 void ImGuiGl::UploadFonts(ImFontAtlas& atlas) {
@@ -122,7 +97,7 @@ void ImGuiGl::DestroyFonts(ImFontAtlas* atlas) {
 }
 
 void ImGuiGl::Render(const ImDrawData& data, int fbW, int fbH) {
-    if (fbW <= 0 || fbH <= 0 || data.CmdListsCount == 0 || !program_) return;
+    if (fbW <= 0 || fbH <= 0 || data.CmdListsCount == 0 || !program_.id()) return;
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -133,7 +108,7 @@ void ImGuiGl::Render(const ImDrawData& data, int fbW, int fbH) {
     const float l = data.DisplayPos.x, r = data.DisplayPos.x + data.DisplaySize.x;
     const float t = data.DisplayPos.y, b = data.DisplayPos.y + data.DisplaySize.y;
     const float proj[16] = {2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -1, 0, (r + l) / (l - r), (t + b) / (b - t), 0, 1};
-    glUseProgram(program_);
+    program_.Use();
     glUniformMatrix4fv(uProj_, 1, GL_FALSE, proj);
     glUniform1i(uTex_, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -6,6 +6,8 @@
 // dropped as soon as it is on the GPU. Other textures a draw command names (UI sprites)
 // are ordinary GL texture names.
 // Needs a current GL context for everything.
+#include "engine/render/GlProgram.h"
+
 #include <epoxy/gl.h>
 
 struct ImDrawData;
@@ -29,7 +31,8 @@ public:
     void Render(const ImDrawData& data, int fbWidth, int fbHeight);
 
 private:
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, fontTex_ = 0;
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, fontTex_ = 0;
     GLint uProj_ = -1, uTex_ = -1;
 };
 
