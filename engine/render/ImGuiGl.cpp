@@ -1,5 +1,6 @@
 #include "engine/render/ImGuiGl.h"
 
+#include "engine/render/ImGuiLayer.h"
 #include "engine/scene/Log.h"
 
 #include <imgui.h>
@@ -30,12 +31,18 @@ uniform sampler2D uTex;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTex, vUv); }
 )";
+constexpr const char* kSolidFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
 
 }  // namespace
 
 bool ImGuiGl::Init() {
     std::string err;
-    if (!program_.Build("interface", kVertex, kFragment, &err)) {
+    if (!program_.Build("interface", kVertex, kFragment, &err) || !solid_.Build("interface_solid", kVertex, kSolidFragment, &err)) {
         Log::Error("interface shader: {}", err);
         return false;
     }
@@ -64,6 +71,7 @@ void ImGuiGl::Shutdown() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
     program_.Destroy();
+    solid_.Destroy();
     vao_ = vbo_ = ebo_ = 0;
 }
 
@@ -108,9 +116,13 @@ void ImGuiGl::Render(const ImDrawData& data, int fbW, int fbH) {
     const float l = data.DisplayPos.x, r = data.DisplayPos.x + data.DisplaySize.x;
     const float t = data.DisplayPos.y, b = data.DisplayPos.y + data.DisplaySize.y;
     const float proj[16] = {2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -1, 0, (r + l) / (l - r), (t + b) / (b - t), 0, 1};
+    solid_.Use();
+    glUniformMatrix4fv(solid_.Loc("uProj"), 1, GL_FALSE, proj);
     program_.Use();
     glUniformMatrix4fv(uProj_, 1, GL_FALSE, proj);
     glUniform1i(uTex_, 0);
+    const ImTextureID solidTex = ImGuiLayer::SolidTexture();
+    bool solidInUse = false;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -133,7 +145,12 @@ void ImGuiGl::Render(const ImDrawData& data, int fbW, int fbH) {
             if (x1 <= x0 || y1 <= y0) continue;
             glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(fbH) - y1), static_cast<GLsizei>(x1 - x0),
                       static_cast<GLsizei>(y1 - y0));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID())));
+            const bool solid = cmd.GetTexID() == solidTex;
+            if (solid != solidInUse) {
+                (solid ? solid_ : program_).Use();
+                solidInUse = solid;
+            }
+            if (!solid) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.GetTexID())));
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), kIndexType,
                                      reinterpret_cast<const void*>(static_cast<intptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))),
                                      static_cast<GLint>(cmd.VtxOffset));

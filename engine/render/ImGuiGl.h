@@ -31,7 +31,7 @@ public:
     void Render(const ImDrawData& data, int fbWidth, int fbHeight);
 
 private:
-    GlProgram program_;
+    GlProgram program_, solid_;  // textured, and plain colour for ImGuiLayer::SolidTexture
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, fontTex_ = 0;
     GLint uProj_ = -1, uTex_ = -1;
 };

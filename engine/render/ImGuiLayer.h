@@ -12,6 +12,7 @@
 // Font hooks run before the atlas is built (again whenever one is added later); UI hooks
 // run every frame after the 3D scene and before the developer overlay, on the frame's
 // background list (under every ImGui window, over the 3D picture).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,11 @@ public:
     static int OnBuildFonts(FontHook hook);
     static int OnDrawUi(DrawHook hook);
     static void RemoveHook(int id);
+
+    // The texture name for shapes in plain vertex colour. Most of the interface is such
+    // shapes; drawn under this name they skip the texture lookup every other pixel pays.
+    // Lines drawn under it must not use the atlas's baked line textures.
+    static void* SolidTexture() { return reinterpret_cast<void*>(static_cast<intptr_t>(-1)); }
 
     // The font file in use, for hooks that load more sizes of it.
     static const std::string& fontPath();

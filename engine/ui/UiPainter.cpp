@@ -239,12 +239,15 @@ void DrawShape(ImDrawList* dl, const SpriteShape& s, const Mapper& m, const Colo
             ImVec2 sz = f->CalcTextSizeA(px, FLT_MAX, 0, s.text.c_str());
             ImVec2 c = m.Map(s.center);
             ImVec2 pos{c.x - sz.x * 0.5f, c.y - sz.y * 0.5f};
+            // Glyphs come from the atlas, whatever the shapes around them are drawn with.
+            dl->PushTextureID(f->ContainerAtlas->TexID);
             if (s.hasOutline && ow > 0) {
                 for (int dx = -1; dx <= 1; ++dx)
                     for (int dy = -1; dy <= 1; ++dy)
                         if (dx || dy) dl->AddText(f, px, {pos.x + dx * ow * 0.5f, pos.y + dy * ow * 0.5f}, outline, s.text.c_str());
             }
             dl->AddText(f, px, pos, fill, s.text.c_str());
+            dl->PopTextureID();
             break;
         }
     }
@@ -483,7 +486,16 @@ void UiPainter::Draw(ImDrawList* dl, const UiSystem& ui, Vec2 screen) {
             if (it.clip.width <= 0 || it.clip.height <= 0) continue;
             dl->PushClipRect(ToIm({it.clip.x, it.clip.max().y}, screen.y), ToIm({it.clip.max().x, it.clip.y}, screen.y), true);
         }
-        if (img) DrawImage(dl, it, *img, screen);
+        if (img) {
+            // Plain shapes: no texture lookup, and lines built as geometry rather than
+            // from the atlas's baked line texture (which the plain shader does not read).
+            dl->PushTextureID(ImGuiLayer::SolidTexture());
+            const ImDrawListFlags flags = dl->Flags;
+            dl->Flags &= ~ImDrawListFlags_AntiAliasedLinesUseTex;
+            DrawImage(dl, it, *img, screen);
+            dl->Flags = flags;
+            dl->PopTextureID();
+        }
         else if (auto* txt = dynamic_cast<Text*>(g)) DrawText(dl, it, *txt, screen);
         if (it.hasClip) dl->PopClipRect();
     }

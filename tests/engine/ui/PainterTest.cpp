@@ -1,5 +1,7 @@
 #include "UiTestKit.h"
 
+#include "engine/render/ImGuiLayer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPainter.h"
 
@@ -132,6 +134,42 @@ TEST_F(Painter, TextWrapsInsideItsBox) {
     int plain = Paint()->VtxBuffer.Size;
     text->outline = true;
     EXPECT_GT(Paint()->VtxBuffer.Size, plain);
+}
+
+// Plain shapes are drawn under the plain-colour texture name (no texture lookup); every
+// glyph, including the ones inside a sprite, comes from the atlas.
+TEST_F(Painter, ShapesDrawWithoutTheAtlasAndGlyphsWithIt) {
+    ASSERT_TRUE(ui::UiPainter::fontsReady());
+    GameObject* canvas = Canvas("canvas");
+    ImageNode("panel", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 200}});
+    ui::Image* icon = ImageNode("icon", canvas, {{0, 0}, {0, 0}, {0, 0}, {500, 100}, {128, 128}});
+    icon->SetSprite("Sprites/Icons/Icon_Ad");  // a round badge with "AD" written on it
+    ASSERT_TRUE(icon->sprite());
+    auto* label = Node("label", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 400}, {300, 100}})->AddComponent<ui::Text>();
+    label->fontSize = 40;
+    label->text = "PLAY";
+    ImDrawList* dl = Paint();
+    const ImTextureID atlas = ImGui::GetIO().Fonts->TexID;
+    // Which kind of draw puts vertices inside each widget (ImGui's y runs down).
+    auto inside = [](const ImDrawVert& v, float x0, float y0, float w, float h) {
+        return v.pos.x > x0 && v.pos.x < x0 + w && v.pos.y > 1920 - y0 - h && v.pos.y < 1920 - y0;
+    };
+    bool panelSolid = false, badgeSolid = false, badgeGlyphs = false, labelGlyphs = false, labelSolid = false;
+    for (const ImDrawCmd& cmd : dl->CmdBuffer) {
+        const bool solid = cmd.GetTexID() == engine::ImGuiLayer::SolidTexture();
+        if (!solid && cmd.GetTexID() != atlas) ADD_FAILURE() << "a draw under an unknown texture";
+        for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+            const ImDrawVert& v = dl->VtxBuffer[cmd.VtxOffset + dl->IdxBuffer[cmd.IdxOffset + i]];
+            if (inside(v, 100, 100, 300, 200)) panelSolid |= solid;
+            if (inside(v, 500, 100, 128, 128)) (solid ? badgeSolid : badgeGlyphs) = true;
+            if (inside(v, 100, 400, 300, 100)) (solid ? labelSolid : labelGlyphs) = true;
+        }
+    }
+    EXPECT_TRUE(panelSolid);
+    EXPECT_TRUE(badgeSolid) << "the badge's round shape";
+    EXPECT_TRUE(badgeGlyphs) << "the letters on the badge";
+    EXPECT_TRUE(labelGlyphs);
+    EXPECT_FALSE(labelSolid) << "a text has no shapes";
 }
 
 }  // namespace
