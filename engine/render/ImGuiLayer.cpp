@@ -8,6 +8,9 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <cfloat>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -152,6 +155,11 @@ bool ImGuiLayer::Init(SDL_Window* window, void* glContext, const ImGuiLayerOptio
         io.Fonts->Build();
     }
     gl_->UploadFonts(*io.Fonts);
+#ifdef __GLIBC__
+    // The atlas was rasterised on the worker thread, in that thread's own heap: what it
+    // freed there stays resident unless handed back.
+    malloc_trim(0);
+#endif
     defaultFont_ = io.Fonts->Fonts.empty() ? nullptr : io.Fonts->Fonts[0];
     H().fontsDirty = false;
     return true;
