@@ -34,10 +34,10 @@ bool GlRenderer::Init(std::string* error) {
                             std::to_string(epoxy_gl_version() % 10);
         return false;
     }
-    if (!lit_.Build("lit", std::string(kVersion) + shaders::kLitVertex, std::string(kVersion) + shaders::kLitFragment, &err) ||
+    if (!lit_.Build("lit", std::string(kVersion) + shaders::kLitVertex, std::string(kVersion) + shaders::kFogGradient + shaders::kLitFragment, &err) ||
         !shadow_.Build("shadow", std::string(kVersion) + shaders::kShadowVertex, std::string(kVersion) + shaders::kShadowFragment, &err) ||
         !billboard_.Build("billboard", std::string(kVersion) + shaders::kBillboardVertex,
-                          std::string(kVersion) + shaders::kBillboardFragment, &err)) {
+                          std::string(kVersion) + shaders::kFogGradient + shaders::kBillboardFragment, &err)) {
         if (error) *error = err;
         lit_.Destroy();
         shadow_.Destroy();

@@ -2,10 +2,9 @@
 
 namespace engine::shaders {
 
-// The fog gradient, shared by the lit and the particle shaders. Its inputs are global
-// shader values (see RenderSettings.h); uFogOn is per draw, so a mesh can opt out.
 // A few ALU ops a fragment, no texture: distance on the ground plane, one smoothstep.
-#define TANK_FOG_GRADIENT_GLSL R"(
+const char* const kFogGradient = R"(
+precision highp float;
 uniform float _GradientDistance;
 uniform float _GradientLength;
 uniform vec4 _GradientColor;
@@ -25,7 +24,7 @@ vec3 FogGradient(vec3 color, vec3 world) {
     float t = FogGradientAmount(world);
     return mix(color, mix(_GradientColor.rgb, _GradientFogColor.rgb, t * t), t);
 }
-)"
+)";
 
 const char* const kLitVertex = R"(
 precision highp float;
@@ -65,7 +64,6 @@ uniform int uShadows;        // 1: sample the shadow map
 uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
-)" TANK_FOG_GRADIENT_GLSL R"(
 out vec4 fragColor;
 
 float ShadowLight() {
@@ -132,7 +130,6 @@ in vec4 vColor;
 in vec2 vCorner;
 in vec3 vWorld;
 uniform int uAdditive;
-)" TANK_FOG_GRADIENT_GLSL R"(
 out vec4 fragColor;
 void main() {
     float r = length(vCorner) * 2.0;
@@ -143,7 +140,5 @@ void main() {
     fragColor = uAdditive == 1 ? vec4(vColor.rgb * a, 1.0) : vec4(vColor.rgb, a);
 }
 )";
-
-#undef TANK_FOG_GRADIENT_GLSL
 
 }  // namespace engine::shaders

@@ -3,6 +3,11 @@
 // renderer prepends ("#version 330 core" on desktop, "#version 300 es" on phones).
 namespace engine::shaders {
 
+// The fog gradient, shared by the lit and the particle fragment shaders, which call
+// FogGradient / FogGradientAmount: the renderer puts it right after the version line.
+// Its inputs are global shader values (see RenderSettings.h); uFogOn is per draw, so a
+// mesh can opt out.
+extern const char* const kFogGradient;
 // Lit, flat-shaded colour: warm sun with soft shadows, cool ambient, radar fog.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
