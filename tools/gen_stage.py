@@ -197,6 +197,15 @@ def outskirts(length, seed):
                                                {"name": "Scenery", "children": decor}]}
 
 
+def shader_control():
+    """The radar fog: centred on the start, clear out to the radar level's range and eased
+    toward a new range after an upgrade. The band shades from a hazy blue-grey into a deep
+    slate so closed areas read as hidden, not as missing ground."""
+    return {"name": "ShaderControl", "position": [0, 0, 0], "components": [
+        {"type": "ShaderControl", "lerpTime": 1.5, "GradientDistance": 3, "GradientLength": 6,
+         "GradientColor": "#9aa8bc", "GradientFogColor": "#323a4a"}]}
+
+
 def build_stage(stage_no, layout, seed, supplies=()):
     rnd = random.Random(seed)
     length = AREAS * AREA_LENGTH
@@ -260,6 +269,7 @@ def build_stage(stage_no, layout, seed, supplies=()):
             ground, tiles, {"name": "Border", "children": border}, outskirts(length, seed),
             {"template": "Prefab/Tank/PlayerTank", "name": "PlayerTank", "position": [0, 0, 0]},
             {"name": "Groups", "children": groups},
+            shader_control(),
         ],
     }
 
