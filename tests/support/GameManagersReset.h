@@ -10,6 +10,7 @@
 #include "game/core/TimeManager.h"
 #include "game/core/UIMessageProcess.h"
 #include "game/data/CSVReader.h"
+#include "game/fx/EffectManager.h"
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/StageManager.h"
@@ -29,6 +30,7 @@ inline void ResetGameManagers() {
     game::CameraController::ResetForTests();
     game::UIManager::ResetForTests();
     game::CSVReader::ResetForTests();
+    game::EffectManager::ResetForTests();
 }
 
 }  // namespace support
