@@ -197,6 +197,22 @@ def outskirts(length, seed):
                                                {"name": "Scenery", "children": decor}]}
 
 
+# Buildings of area 1 (template, x, z, yaw): doors face the middle of the area. The repair
+# station belongs to its group; the others stand on the stage itself.
+BUILDINGS = [("Build_Market", -14, 2, 90), ("Build_Factory", 14, 2, -90), ("Build_Radar", -15, -8, 90)]
+GROUP_BUILDINGS = {1: [("Build_Repair", 15, -8, -90)]}
+BUILDING_CLEARANCE = 7.5  # no scenery this close to a building or its zone
+
+
+def building_node(name, x, z, yaw):
+    return {"template": f"Prefab/Stage/{name}", "name": name, "position": [x, 0, z], "rotation": [0, yaw, 0]}
+
+
+def near_building(x, z):
+    spots = BUILDINGS + [b for group in GROUP_BUILDINGS.values() for b in group]
+    return any((x - bx) ** 2 + (z - bz) ** 2 < BUILDING_CLEARANCE ** 2 for _, bx, bz, _ in spots)
+
+
 def build_stage(stage_no, layout, seed, supplies=()):
     rnd = random.Random(seed)
     length = AREAS * AREA_LENGTH
@@ -238,11 +254,15 @@ def build_stage(stage_no, layout, seed, supplies=()):
             zz = rnd.uniform(z0 + 6, z1 - 6)
             if g == 1 and abs(x) < 6 and zz < z0 + 14:
                 continue  # keep the start free
+            if g == 1 and near_building(x, zz):
+                continue  # keep the buildings and their zones free
             maker = (rock, crate, tree)[k % 3]
             scenery.append(maker(f"{g}_{k}", round(x, 2), round(zz, 2), rnd))
         children.append({"name": "Scenery", "children": scenery})
         for m, (kind, level, dx, dz) in enumerate(layout[g - 1]):
             children.append(enemy_marker(f"Spawn_{kind}_{m}", [dx, 0, z0 + dz], kind, level, stage_no=stage_no))
+        for name, bx, bz, yaw in GROUP_BUILDINGS.get(g, ()):
+            children.append(building_node(name, bx, bz, yaw))
         for group_no, box_id, dx, dz, respawn, contents in supplies:
             if group_no == g:
                 children.append(supply_marker(f"Spawn_SupplyBox_{box_id}", [dx, 0, z0 + dz], box_id, respawn, contents))
@@ -259,6 +279,7 @@ def build_stage(stage_no, layout, seed, supplies=()):
                                                  "settings": {"agentRadius": 0.9, "cellSize": 0.3, "tileSize": 64}}]},
             ground, tiles, {"name": "Border", "children": border}, outskirts(length, seed),
             {"template": "Prefab/Tank/PlayerTank", "name": "PlayerTank", "position": [0, 0, 0]},
+            {"name": "Buildings", "children": [building_node(*b) for b in BUILDINGS]},
             {"name": "Groups", "children": groups},
         ],
     }
