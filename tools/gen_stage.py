@@ -199,8 +199,8 @@ def outskirts(length, seed):
 
 # Buildings of area 1 (template, x, z, yaw): doors face the middle of the area. The repair
 # station belongs to its group; the others stand on the stage itself.
-BUILDINGS = [("Build_Market", -14, 2, 90), ("Build_Factory", 14, 2, -90), ("Build_Radar", -15, -8, 90)]
-GROUP_BUILDINGS = {1: [("Build_Repair", 15, -8, -90)]}
+BUILDINGS = [("Build_Market", -9, -4, 90), ("Build_Factory", 9, -4, -90), ("Build_Radar", -9, -11.5, 90)]
+GROUP_BUILDINGS = {1: [("Build_Repair", 9, -11.5, -90)]}
 BUILDING_CLEARANCE = 7.5  # no scenery this close to a building or its zone
 
 
@@ -254,10 +254,12 @@ def build_stage(stage_no, layout, seed, supplies=()):
             zz = rnd.uniform(z0 + 6, z1 - 6)
             if g == 1 and abs(x) < 6 and zz < z0 + 14:
                 continue  # keep the start free
+            maker = (rock, crate, tree)[k % 3]
+            item = maker(f"{g}_{k}", round(x, 2), round(zz, 2), rnd)
+            # Made and dropped, so the random stream and the rest of the layout stay as they were.
             if g == 1 and near_building(x, zz):
                 continue  # keep the buildings and their zones free
-            maker = (rock, crate, tree)[k % 3]
-            scenery.append(maker(f"{g}_{k}", round(x, 2), round(zz, 2), rnd))
+            scenery.append(item)
         children.append({"name": "Scenery", "children": scenery})
         for m, (kind, level, dx, dz) in enumerate(layout[g - 1]):
             children.append(enemy_marker(f"Spawn_{kind}_{m}", [dx, 0, z0 + dz], kind, level, stage_no=stage_no))
