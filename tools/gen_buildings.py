@@ -29,7 +29,7 @@ POPUP = ASSETS / "Prefab" / "UI" / "Popup"
 SCENERY_LAYER = 14  # the building's body breaks the line of fire, like the scenery
 GOLD_TEXT = "#ffe14d"
 INK = "#1e1a16"
-ZONE_Z = 5.2        # centre of the zone in front of the door
+ZONE_Z = 4.6        # centre of the zone in front of the door
 BUILD_TIME = 2.0    # length of every construction clip
 
 
@@ -86,7 +86,7 @@ def range_marker():
         part("Arrow", "cone", [0, 0.6, 0], [0.8, 0.9, 0.8], "#ffe14d", rot=[180, 0, 0], emissive=0.6, shadows=False)])
 
 
-def zone(tag, size=(4.2, 2.0, 3.6)):
+def zone(tag, size=(4.2, 2.0, 2.6)):
     """The trigger the tank drives into, in front of the door."""
     return empty("Zone" if tag != "RepairZone" else "RepairZone", [0, 1.0, ZONE_Z], tag=tag, components=[
         {"type": "BoxCollider", "isTrigger": True, "size": list(size)}])

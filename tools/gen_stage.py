@@ -199,8 +199,8 @@ def outskirts(length, seed):
 
 # Buildings of area 1 (template, x, z, yaw): doors face the middle of the area. The repair
 # station belongs to its group; the others stand on the stage itself.
-BUILDINGS = [("Build_Market", -9, -4, 90), ("Build_Factory", 9, -4, -90), ("Build_Radar", -9, -11.5, 90)]
-GROUP_BUILDINGS = {1: [("Build_Repair", 9, -11.5, -90)]}
+BUILDINGS = [("Build_Market", -10.5, -4, 90), ("Build_Factory", 10.5, -4, -90), ("Build_Radar", -10.5, -11.5, 90)]
+GROUP_BUILDINGS = {1: [("Build_Repair", 10.5, -11.5, -90)]}
 BUILDING_CLEARANCE = 7.5  # no scenery this close to a building or its zone
 
 
