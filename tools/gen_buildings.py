@@ -195,7 +195,11 @@ def repair():
                                                                [0.6, 0, -45, 10], [0.8, 0, 0, 0]]},
         {"path": "Model/Sign", "property": "scale", "keys": [[0, 1.8, 1.1, 0.2], [0.4, 2.0, 1.25, 0.2],
                                                             [0.8, 1.8, 1.1, 0.2]]}]}
-    return building("Build_Repair", "Repair", w, d, 3.0, model, clips=[idle, attack], zone_tag="RepairZone")
+    b = building("Build_Repair", "Repair", w, d, 3.0, model, clips=[idle, attack], zone_tag="RepairZone")
+    # A standing station heals faster over its whole bay: the "Repair" area goes up with it.
+    b["children"][1]["children"].append(empty("RepairArea", [0, 1.0, ZONE_Z], tag="Repair", components=[
+        {"type": "BoxCollider", "isTrigger": True, "size": [4.2, 2.0, 2.6]}]))
+    return b
 
 
 # ---------------------------------------------------------------------------------------
