@@ -5,6 +5,7 @@
 // and lets the turret do the rest; with no enemy in range it drives over the drops and boxes
 // near it. At quit it prints one JSON line with what happened.
 #include "app/AutopilotPickups.h"
+#include "app/AutopilotRevival.h"
 #include "app/PointerPress.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"
@@ -78,6 +79,7 @@ private:
     Summary s_;
     double wallStart_ = -1;
     PointerPress playPress_;
+    AutopilotRevival revival_;
 };
 
 }  // namespace app

@@ -382,9 +382,16 @@ void Player::OnOffBuffEffect(bool on) { SetShown(buffEffect, on); }
 // ---------------------------------------------------------------- zones
 
 // Trigger callbacks of the tank's range and pickup sensors reach this component too: a zone
-// counts only where it reaches the tank's own body.
+// counts only where it reaches the tank's own body, the solid capsule of the level model
+// (the rider's capsules are switched off).
 bool Player::TouchesBody(const engine::Collider* other) const {
-    const auto* body = GetComponent<engine::CapsuleCollider>();
+    const engine::CapsuleCollider* body = GetComponent<engine::CapsuleCollider>();
+    if (!body)
+        for (const engine::CapsuleCollider* c : gameObject()->GetComponentsInChildren<engine::CapsuleCollider>(false))
+            if (c->enabled() && !c->isTrigger) {
+                body = c;
+                break;
+            }
     return !body || !other || body->bounds().Intersects(other->bounds());
 }
 

@@ -43,7 +43,7 @@ void UIPlay::Reflect(engine::Fields<UIPlay>& f) {
         "damageInfoBase", &UIPlay::damageInfoBase)("damageInfoUI", &UIPlay::damageInfoUI)(
         "recoveryInfoUI", &UIPlay::recoveryInfoUI)("moveUI", &UIPlay::moveUI)("moveAvoidUI", &UIPlay::moveAvoidUI)(
         "btn_Map", &UIPlay::btn_Map);
-    f("itemDropInfoUI", &UIPlay::itemDropInfoUI)("btn_ShopUnLock", &UIPlay::btn_ShopUnLock)(
+    f("itemDropInfoUI", &UIPlay::itemDropInfoUI)("buildInfoUI", &UIPlay::buildInfoUI)("btn_ShopUnLock", &UIPlay::btn_ShopUnLock)(
         "btn_ShopUnLockTutorial", &UIPlay::btn_ShopUnLockTutorial)("btn_ShopLock", &UIPlay::btn_ShopLock)(
         "btn_TankUnLock", &UIPlay::btn_TankUnLock)("btn_TankLock", &UIPlay::btn_TankLock)(
         "btn_TankUnLockTutorial", &UIPlay::btn_TankUnLockTutorial)("tankQuestNoti", &UIPlay::tankQuestNoti)(
