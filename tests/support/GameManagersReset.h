@@ -12,6 +12,7 @@
 #include "game/data/CSVReader.h"
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/AdsManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
 
@@ -29,6 +30,7 @@ inline void ResetGameManagers() {
     game::CameraController::ResetForTests();
     game::UIManager::ResetForTests();
     game::CSVReader::ResetForTests();
+    game::AdsManager::ResetForTests();
 }
 
 }  // namespace support
