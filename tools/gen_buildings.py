@@ -265,42 +265,37 @@ def build_page(sprite, desc, y=0):
     ])
 
 
-def sell_row(name, y, caption, suffix):
-    """One offer: the gold it pays on the left, its button (with the oil it takes) on the right."""
-    def sell_button(bname, sprite, dis):
+def sell_button(name, y, sprite, dis, label=None):
+    """An offer's button (with the oil it takes), straight under the selling page so the
+    screen's buttons keep their names ("market/btn_Sell_A")."""
+    if label:
+        children = [rect("Label", [0, 0], [280, 120], components=[text(label, 50, color="#b8c4d6" if dis else "#ffffff")])]
+    else:
         children = [icon("Oil", [-70, 0], "Icon_Oil", 80),
                     rect(f"Count{'_Dis' if dis else ''}", [40, 0], [140, 80], components=[
                         text("0", 56, color="#b8c4d6" if dis else "#ffffff", align="MiddleLeft")])]
-        if dis:
-            children.append(icon("Lock", [110, 40], "Icon_Lock", 56))
-        return rect(bname, [240, 0], [300, 150], active=False, components=[
-            image("#ffffff", sprite, sliced=True, raycast=not dis)] + ([] if dis else [{"type": "Button"}]),
-            children=children)
-    return rect(name, [0, y], [860, 210], components=[image("#14161cb0", "Sprites/UI/Row", sliced=True)], children=[
+    if dis:
+        children.append(icon("Lock", [110, 40], "Icon_Lock", 56))
+    return rect(name, [240, y], [300, 150], active=False, components=[
+        image("#ffffff", sprite, sliced=True, raycast=not dis)] + ([] if dis else [{"type": "Button"}]),
+        children=children)
+
+
+def sell_row(name, y, caption, suffix, label=None):
+    """One offer: the gold it pays on the left of its row, its two button faces on the right."""
+    row = rect(name, [0, y], [860, 210], components=[image("#14161cb0", "Sprites/UI/Row", sliced=True)], children=[
         rect("Caption", [-300, 50], [220, 60], components=[text(caption, 40, color="#b8c4d6")]),
         icon("Gold", [-350, -25], "Icon_Gold", 90),
-        rect("GoldCount", [-150, -25], [260, 90], components=[text("x0", 60, color=GOLD_TEXT, align="MiddleLeft")]),
-        sell_button(f"btn_Sell_{suffix}", "Sprites/UI/Button_Orange", False),
-        sell_button(f"btn_Sell_{suffix}_Dis", "Sprites/UI/Button_Grey", True),
-    ])
-
-
-def sell_all_row(y):
-    row = sell_row("All", y, "EVERYTHING", "All")
-    # The sell-all offer's button says what it does instead of an amount.
-    for b in row["children"][3:]:
-        dis = b["name"].endswith("_Dis")
-        b["children"] = [rect("Label", [0, 0], [280, 120], components=[
-            text("SELL ALL", 50, color="#b8c4d6" if dis else "#ffffff")])]
-        if dis:
-            b["children"].append(icon("Lock", [110, 40], "Icon_Lock", 56))
-    return row
+        rect("GoldCount", [-150, -25], [260, 90], components=[text("x0", 60, color=GOLD_TEXT, align="MiddleLeft")])])
+    return [row, sell_button(f"btn_Sell_{suffix}", y, "Sprites/UI/Button_Orange", False, label),
+            sell_button(f"btn_Sell_{suffix}_Dis", y, "Sprites/UI/Button_Grey", True, label)]
 
 
 def market_popup():
-    sell = rect("market", [0, -40], [900, 800], active=False, children=[
-        sell_row("A", 250, "SELL", "A"), sell_row("B", 20, "SELL", "B"), sell_all_row(-210),
-        rect("Hint", [0, -370], [860, 60], components=[text("Gold for the oil you carry", 40, color="#b8c4d6")])])
+    sell = rect("market", [0, -40], [900, 800], active=False, children=(
+        sell_row("A", 250, "SELL", "A") + sell_row("B", 20, "SELL", "B") + sell_row("All", -210, "EVERYTHING", "All",
+                                                                                  label="SELL ALL") +
+        [rect("Hint", [0, -370], [860, 60], components=[text("Gold for the oil you carry", 40, color="#b8c4d6")])]))
     return {
         "_comment": "The market screen, written by tools/gen_buildings.py: the build page until the market stands, "
                     "then three offers that sell oil for gold.",
@@ -309,14 +304,14 @@ def market_popup():
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             {"type": "UIPopup_Market", "build": "build", "market": "market", "sellCountA": 10, "sellCountB": 30,
              "text_BuildPrice": "build/Price/text_BuildPrice", "btn_Build": "build/btn_Build", "btn_Close": "btn_Close",
-             "text_GetGoldCount_A": "market/A/GoldCount", "text_SellOilCount_A": "market/A/btn_Sell_A/Count",
-             "text_SellOilCount_A_Dis": "market/A/btn_Sell_A_Dis/Count_Dis",
-             "text_GetGoldCount_B": "market/B/GoldCount", "text_SellOilCount_B": "market/B/btn_Sell_B/Count",
-             "text_SellOilCount_B_Dis": "market/B/btn_Sell_B_Dis/Count_Dis",
+             "text_GetGoldCount_A": "market/A/GoldCount", "text_SellOilCount_A": "market/btn_Sell_A/Count",
+             "text_SellOilCount_A_Dis": "market/btn_Sell_A_Dis/Count_Dis",
+             "text_GetGoldCount_B": "market/B/GoldCount", "text_SellOilCount_B": "market/btn_Sell_B/Count",
+             "text_SellOilCount_B_Dis": "market/btn_Sell_B_Dis/Count_Dis",
              "text_GetGoldCount_All": "market/All/GoldCount",
-             "btn_Sell_A": "market/A/btn_Sell_A", "btn_Sell_A_Dis": "market/A/btn_Sell_A_Dis",
-             "btn_Sell_B": "market/B/btn_Sell_B", "btn_Sell_B_Dis": "market/B/btn_Sell_B_Dis",
-             "btn_Sell_All": "market/All/btn_Sell_All", "btn_Sell_All_Dis": "market/All/btn_Sell_All_Dis"},
+             "btn_Sell_A": "market/btn_Sell_A", "btn_Sell_A_Dis": "market/btn_Sell_A_Dis",
+             "btn_Sell_B": "market/btn_Sell_B", "btn_Sell_B_Dis": "market/btn_Sell_B_Dis",
+             "btn_Sell_All": "market/btn_Sell_All", "btn_Sell_All_Dis": "market/btn_Sell_All_Dis"},
         ],
         "children": [frame("MARKET"), build_page("Icon_Build_Market", "Build the market to sell your oil for gold."),
                      sell, close_button(460)],

@@ -93,13 +93,10 @@ void StageBuild::Init(bool isBuildNow) {
             }
             isBuild = true;
             // Interstitial ads are held back here once the ad pacing exists.
-            if (UIPlay* hud = UIPlay::instance()) {
-                hud->MoveAvoidUI(false);
-                QuestInfoOnOff(false);
-                hud->SetOnOffTargetIndicator();
-            } else {
-                QuestInfoOnOff(false);
-            }
+            UIPlay* hud = UIPlay::instance();
+            if (hud) hud->MoveAvoidUI(false);
+            QuestInfoOnOff(false);
+            if (hud) hud->SetOnOffTargetIndicator();
             building_ = true;
             StartCoroutine(BuildEnd(t));
         } else {

@@ -58,7 +58,10 @@ void UIPopup_Revival::Close_OnClick() {
 }
 
 void UIPopup_Revival::Revival_OnClick() {
-    AdsManager::instance()->ShowReward(AdsType::RV_Revival, [self = engine::Ref<UIPopup_Revival>(this)](int result) {
+    // Without the ads manager no video can be earned: the screen stays as it is.
+    AdsManager* ads = AdsManager::instance();
+    if (!ads) return;
+    ads->ShowReward(AdsType::RV_Revival, [self = engine::Ref<UIPopup_Revival>(this)](int result) {
         UIPopup_Revival* p = self.Get();
         if (!p || result != 1) return;
         engine::Log::Info("Revival_OnClick ShowReward result !! ");

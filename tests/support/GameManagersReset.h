@@ -13,6 +13,7 @@
 #include "game/fx/EffectManager.h"
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/AdsManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
 
@@ -31,6 +32,7 @@ inline void ResetGameManagers() {
     game::UIManager::ResetForTests();
     game::CSVReader::ResetForTests();
     game::EffectManager::ResetForTests();
+    game::AdsManager::ResetForTests();
 }
 
 }  // namespace support

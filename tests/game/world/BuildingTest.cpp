@@ -4,6 +4,8 @@
 // revival screen's two ways back, and a stage without build rows.
 #include "WorldFixture.h"
 
+#include "app/PointerPress.h"
+
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Joystick.h"
@@ -153,6 +155,34 @@ TEST_F(BuildingTest, BuyingTheMarketPlaysItsClipOnceAndTheQuestWaitsUntilAfterTh
     stage()->OnBuild();
     EXPECT_FALSE(anim->IsPlaying(anim->clip)) << "the construction clip plays once";
     EXPECT_FALSE(market->IsBuilding());
+}
+
+// The way a player (and the autopilot) does it: drive into the zone, tap the named buttons.
+TEST_F(BuildingTest, DrivingIntoTheMarketZoneOpensItsScreenWhoseButtonsTakeTaps) {
+    game::Player* p = player();
+    p->gameObject()->SetActive(true);
+    engine::Transform* zone = Building(BuildType::Market)->transform()->Find("Zone");
+    ASSERT_NE(zone, nullptr);
+    p->transform()->SetPosition(engine::Vec3(zone->position().x, 0, zone->position().z));
+    ASSERT_TRUE(RunUntil([] { return game::UIPopup_Market::GetActive(); }, 1)) << "the zone opens the market";
+    Run(0.2f);
+    engine::Transform* root = game::UIPopup_Market::GetInst()->transform();
+    auto tap = [&](const char* path) {
+        engine::Transform* t = root->Find(path);
+        ASSERT_NE(t, nullptr) << path;
+        app::PointerPress press;
+        ASSERT_TRUE(app::PointerPress::Reachable(t->gameObject())) << path;
+        ASSERT_TRUE(press.Begin(t->gameObject())) << path;
+        for (int i = 0; i < 4 && !press.Step(); ++i) Run(kFrame);
+        Run(0.1f);
+    };
+    tap("build/btn_Build");
+    EXPECT_TRUE(UserDataManager::instance()->IsBuildingData("Market"));
+    Run(StageBuild::kDefaultBuildTime + 1.f);
+    for (const char* path : {"market/btn_Sell_A_Dis", "market/btn_Sell_B_Dis", "market/btn_Sell_All_Dis"})
+        EXPECT_TRUE(Shown(root->Find(path) ? root->Find(path)->gameObject() : nullptr)) << path << " with no oil";
+    tap("btn_Close");
+    EXPECT_FALSE(game::UIPopup_Market::GetActive());
 }
 
 TEST_F(BuildingTest, RepairStationPriceAndItsZoneClips) {
