@@ -28,6 +28,12 @@ public:
     bool orthographic = false;
     float orthographicSize = 5; // half the view height in world units
     bool clearColor = true;     // false: draw over what earlier cameras drew (depth only)
+    // Sees the screen canvas's world space (the screen in pixels, origin bottom-left) with an
+    // orthographic view, so a model placed under a widget shows where the widget is.
+    bool screenPixels = false;
+    // Draws after the interface is painted: models shown inside screens stay in front of
+    // the panels they sit on.
+    bool drawOverUi = false;
 
     static void Reflect(Fields<Camera>& f);
 
