@@ -9,17 +9,25 @@
                        cannot be paid, "Max" at the top level)
   UIPopup_Radar        build page and upgrade page: radar level, the oil price of the next
                        level, or a grey button at the highest level
+and, in the play scene (Scenes/game.json), the camera's framings of the radar reveal: one per
+radar level, high enough that the fog's new edge ahead of the tank is in view.
 Sizes are in the portrait reference resolution (1080 x 1920). The named objects (build,
 factory, radar, btn_Build, btn_Upgrade[_Dis], btn_Close) sit directly under each popup's
 root, where the autopilot looks for them. Run it again after changing a layout below.
 """
+import csv
+import json
+import math
 import sys
 from pathlib import Path
 
 from content_gen import STRETCH, image, rect, text, write_template
 from gen_ui_screens import GOLD_TEXT, button, wrapped
 
-POPUP = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab" / "UI" / "Popup"
+ASSETS = Path(__file__).resolve().parent.parent / "assets"
+POPUP = ASSETS / "Resources" / "Prefab" / "UI" / "Popup"
+GAME_SCENE = ASSETS / "Resources" / "Scenes" / "game.json"
+RADAR_TABLE = ASSETS / "StreamingAssets" / "Table" / "Table_Upgrade_Radar.csv"
 
 PANEL = "#1a2638f2"
 INSET = "#0e1624d0"
@@ -184,10 +192,52 @@ def radar_popup():
     }
 
 
+# ---------------------------------------------------------------------------------------
+# Reveal framings
+# ---------------------------------------------------------------------------------------
+REVEAL_PITCH = 62       # degrees below the horizon
+FOV = 60.0              # the game camera's vertical field of view
+TANK_AT = 0.2           # where the tank sits on screen (0 bottom, 1 top)
+EDGE_AT = 0.85          # where the fog's edge straight ahead sits
+
+
+def reveal_framing(level, reach):
+    """A camera above and behind the tank that puts the tank low on screen and the ground
+    `reach` units ahead of it near the top, looking down at REVEAL_PITCH."""
+    half = math.tan(math.radians(FOV / 2))
+    near = REVEAL_PITCH - math.degrees(math.atan((TANK_AT - 0.5) * 2 * half))  # angle down to the tank
+    far = REVEAL_PITCH - math.degrees(math.atan((EDGE_AT - 0.5) * 2 * half))   # angle down to the edge
+    # Height h and set-back b solve h / b = tan(near) and h / (b + reach) = tan(far).
+    t_near, t_far = math.tan(math.radians(near)), math.tan(math.radians(far))
+    height = reach / (1 / t_far - 1 / t_near)
+    back = height / t_near
+    return {"level": level, "cameraType": "UpgradeRadar", "lerpTime": 0.05, "lerpRotTime": 0.06,
+            "distance": [0, round(height, 1), round(-back, 1)], "rotation": [REVEAL_PITCH, 0, 0]}
+
+
+def radar_reach():
+    """The widest range each radar level reaches in any stage, so one framing serves all."""
+    reach = {}
+    with RADAR_TABLE.open(encoding="utf-8-sig") as f:
+        for row in csv.DictReader(f):
+            level = int(row["Level"])
+            reach[level] = max(reach.get(level, 0.0), float(row["Range"]))
+    return reach
+
+
+def write_reveal_framings():
+    doc = json.loads(GAME_SCENE.read_text())
+    camera = next(c for c in doc["children"] if c["name"] == "Main Camera")
+    controller = next(c for c in camera["components"] if c["type"] == "CameraController")
+    controller["cameraInfos_RadarUpgrade"] = [reveal_framing(lv, r) for lv, r in sorted(radar_reach().items())]
+    write_template(GAME_SCENE, doc)
+
+
 def main():
     write_template(POPUP / "UIListItem_Factory.json", factory_row())
     write_template(POPUP / "UIPopup_Factory.json", factory_popup())
     write_template(POPUP / "UIPopup_Radar.json", radar_popup())
+    write_reveal_framings()
 
 
 if __name__ == "__main__":
