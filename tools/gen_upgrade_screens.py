@@ -134,7 +134,9 @@ def factory_popup():
         {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter"}])
     factory = rect("factory", [0, -20], [1000, 1480], active=False, children=[tank_view, grid])
     # tr_Tank sits in the upgrade page, shifted by the page's offset.
-    infos = [{"Level": lv, "pos": [0, -110, -200], "scale": [34 + 2 * lv] * 3, "rot": [-15, 145, 0]} for lv in range(1, 6)]
+    # The model stands in front of the interface (the UI camera looks along +z), seen from
+    # the front and a little above; bigger levels stand a little smaller so all fit.
+    infos = [{"Level": lv, "pos": [0, -60, 400], "scale": [100 - 6 * lv] * 3, "rot": [-25, -35, 0]} for lv in range(1, 6)]
     return {
         "_comment": "The factory screen, written by tools/gen_upgrade_screens.py: build page until the factory "
                     "stands, then the tank with its level and experience and the five upgrade rows.",
@@ -225,6 +227,17 @@ def radar_reach():
     return reach
 
 
+def write_ui_camera():
+    """The UI camera draws the UI layer's models (the factory's tank) over the interface, in
+    the screen's pixels, centred on the root canvas it sits under."""
+    doc = json.loads(GAME_SCENE.read_text())
+    root = next(c for c in doc["children"] if c["name"] == "UIRoot")
+    ui_camera = next(c for c in root["children"] if c["name"] == "UICamera")
+    camera = next(c for c in ui_camera["components"] if c["type"] == "Camera")
+    camera.update({"screenPixels": True, "drawOverUi": True, "near": 1, "far": 2000})
+    write_template(GAME_SCENE, doc)
+
+
 def write_reveal_framings():
     doc = json.loads(GAME_SCENE.read_text())
     camera = next(c for c in doc["children"] if c["name"] == "Main Camera")
@@ -238,6 +251,7 @@ def main():
     write_template(POPUP / "UIPopup_Factory.json", factory_popup())
     write_template(POPUP / "UIPopup_Radar.json", radar_popup())
     write_reveal_framings()
+    write_ui_camera()
 
 
 if __name__ == "__main__":

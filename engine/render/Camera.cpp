@@ -79,8 +79,10 @@ Mat4 Camera::worldToCameraMatrix() const {
 Mat4 Camera::projectionMatrix() const {
     float n = std::max(nearClipPlane, 1e-4f);
     float f = std::max(farClipPlane, n + 1e-3f);
-    if (screenPixels)
-        return glm::ortho(0.f, static_cast<float>(Screen::width()), 0.f, static_cast<float>(Screen::height()), n, f);
+    if (screenPixels) {
+        const float w = 0.5f * static_cast<float>(Screen::width()), h = 0.5f * static_cast<float>(Screen::height());
+        return glm::ortho(-w, w, -h, h, n, f);
+    }
     if (orthographic) {
         float h = orthographicSize, w = h * aspect();
         return glm::ortho(-w, w, -h, h, n, f);
@@ -101,7 +103,7 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const {
     float nx = v.x * 2 - 1, ny = v.y * 2 - 1;
     Vec3 local;
     if (screenPixels) {
-        local = {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
+        local = {(v.x - 0.5f) * static_cast<float>(Screen::width()), (v.y - 0.5f) * static_cast<float>(Screen::height()), v.z};
     } else if (orthographic) {
         local = {nx * orthographicSize * aspect(), ny * orthographicSize, v.z};
     } else {

@@ -28,8 +28,9 @@ public:
     bool orthographic = false;
     float orthographicSize = 5; // half the view height in world units
     bool clearColor = true;     // false: draw over what earlier cameras drew (depth only)
-    // Sees the screen canvas's world space (the screen in pixels, origin bottom-left) with an
-    // orthographic view, so a model placed under a widget shows where the widget is.
+    // An orthographic view one screen pixel per world unit, centred on the camera: placed at
+    // the root canvas (whose world units are screen pixels) it sees each widget where the
+    // widget is drawn, so a model under a widget shows inside it. No shadows, no radar fog.
     bool screenPixels = false;
     // Draws after the interface is painted: models shown inside screens stay in front of
     // the panels they sit on.

@@ -27,6 +27,7 @@ public:
     ~GlRenderer() override;
     bool Init(std::string* error) override;
     void Render(Scene& scene, int widthPx, int heightPx) override;
+    void RenderOverUi(Scene& scene, int widthPx, int heightPx) override;
     void Shutdown() override;
 
     // The light-space matrix fitted for a camera (exposed for tests of the fitting).
@@ -45,6 +46,8 @@ private:
     void DrawMeshes(const std::vector<DrawItem>& items, bool transparent);
     void DrawBillboards(const Camera& cam, const std::vector<BillboardBatch>& batches);
     void PurgeUnused();
+    // One pass over the cameras that draw before the interface, or over it.
+    void DrawCameras(Scene& scene, int widthPx, int heightPx, bool overUi);
 
     int shadowSize_;
     bool ready_ = false;
@@ -59,6 +62,7 @@ private:
     GLint uModel_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmissive_ = -1, uShadowsOn_ = -1, uFog_ = -1;
     GLint uShadowModel_ = -1;
     bool shadowsThisCamera_ = false;
+    bool fogThisCamera_ = true;
 };
 
 }  // namespace engine
