@@ -27,13 +27,7 @@ std::string Number(float v) { return fmt::format("{}", v); }
 void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
     if (engine::ui::Text* text = t.Get()) text->SetText(s);
 }
-template <class T>
-void Show(const engine::Ref<T>& r, bool on) {
-    if (T* c = r.Get()) c->gameObject()->SetActive(on);
-}
-void Show(const engine::Ref<engine::GameObject>& r, bool on) {
-    if (engine::GameObject* g = r.Get()) g->SetActive(on);
-}
+using BuildingScreen::Show;
 
 }  // namespace
 
@@ -47,15 +41,8 @@ void UIListItem_Factory::Reflect(engine::Fields<UIListItem_Factory>& f) {
 }
 
 void UIListItem_Factory::Awake() {
-    engine::Ref<UIListItem_Factory> self(this);
-    auto wire = [&](engine::GameObject* go, void (UIListItem_Factory::*handler)()) {
-        if (auto* b = go ? go->GetComponent<engine::ui::Button>() : nullptr)
-            b->AddListener([self, handler] {
-                if (UIListItem_Factory* row = self.Get()) (row->*handler)();
-            });
-    };
-    wire(btn_Upgrade.Get(), &UIListItem_Factory::Upgrade_OnClick);
-    wire(btn_Upgrade_Dis.Get(), &UIListItem_Factory::UpgradeDis_OnClick);
+    BuildingScreen::WireButton(this, btn_Upgrade.Get(), &UIListItem_Factory::Upgrade_OnClick);
+    BuildingScreen::WireButton(this, btn_Upgrade_Dis.Get(), &UIListItem_Factory::UpgradeDis_OnClick);
 }
 
 float UIListItem_Factory::SoldierBonus(FactoryUpgradeType type) {

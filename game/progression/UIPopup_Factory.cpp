@@ -33,9 +33,7 @@ constexpr FactoryUpgradeType kRowTypes[] = {FactoryUpgradeType::Hp, FactoryUpgra
                                             FactoryUpgradeType::FireSpeed, FactoryUpgradeType::Cargo,
                                             FactoryUpgradeType::Speed};
 
-void Show(const engine::Ref<engine::GameObject>& r, bool on) {
-    if (engine::GameObject* g = r.Get()) g->SetActive(on);
-}
+using BuildingScreen::Show;
 
 int SavedExp() { return UserDataManager::instance()->tankData.exp; }
 
@@ -61,15 +59,8 @@ void UIPopup_Factory::Reflect(engine::Fields<UIPopup_Factory>& f) {
 }
 
 void UIPopup_Factory::Awake() {
-    engine::Ref<UIPopup_Factory> self(this);
-    auto wire = [&](engine::GameObject* go, void (UIPopup_Factory::*handler)()) {
-        if (auto* b = go ? go->GetComponent<engine::ui::Button>() : nullptr)
-            b->AddListener([self, handler] {
-                if (UIPopup_Factory* p = self.Get()) (p->*handler)();
-            });
-    };
-    wire(btn_Build.Get(), &UIPopup_Factory::Build_OnClick);
-    wire(btn_Close.Get(), &UIPopup_Factory::Close_OnClick);
+    BuildingScreen::WireButton(this, btn_Build.Get(), &UIPopup_Factory::Build_OnClick);
+    BuildingScreen::WireButton(this, btn_Close.Get(), &UIPopup_Factory::Close_OnClick);
 }
 
 void UIPopup_Factory::Start() {
@@ -122,19 +113,7 @@ void UIPopup_Factory::SetBuildInfo() {
     if (engine::ui::Text* t = text_BuildPrice.Get()) t->SetText(std::to_string(buildData->Price));
 }
 
-void UIPopup_Factory::Build_OnClick() {
-    UserDataManager* ud = UserDataManager::instance();
-    if (buildData && ud->Oil() < buildData->Price) {
-        if (UIGlobal* bar = UIGlobal::instance()) bar->ShowOilNotEnough();
-        return;
-    }
-    Show(build, false);
-    ud->SetBuildingData(BuildType::Factory);
-    // A stage without a build row has no price to take.
-    if (buildData) ud->UseOil(buildData->Price);
-    if (Stage* stage = BuildingScreen::CurrentStage()) stage->OnBuild();
-    BuildingScreen::ReleaseAndHideJoystick();
-}
+void UIPopup_Factory::Build_OnClick() { BuildingScreen::Purchase(BuildType::Factory, buildData, build); }
 
 void UIPopup_Factory::SetRange(const TankLevelData& row) {
     if (engine::ui::Slider* s = slider_Exp.Get()) {

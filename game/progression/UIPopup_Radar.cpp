@@ -18,9 +18,7 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& r, bool on) {
-    if (engine::GameObject* g = r.Get()) g->SetActive(on);
-}
+using BuildingScreen::Show;
 
 void SetCamera(CameraType type) {
     if (CameraController* cam = CameraController::instance()) cam->SetCameraType(type);
@@ -40,17 +38,10 @@ void UIPopup_Radar::Reflect(engine::Fields<UIPopup_Radar>& f) {
 }
 
 void UIPopup_Radar::Awake() {
-    engine::Ref<UIPopup_Radar> self(this);
-    auto wire = [&](engine::GameObject* go, void (UIPopup_Radar::*handler)()) {
-        if (auto* b = go ? go->GetComponent<engine::ui::Button>() : nullptr)
-            b->AddListener([self, handler] {
-                if (UIPopup_Radar* p = self.Get()) (p->*handler)();
-            });
-    };
-    wire(btn_Build.Get(), &UIPopup_Radar::Build_OnClick);
-    wire(btn_Upgrade.Get(), &UIPopup_Radar::Upgrade_OnClick);
-    wire(btn_Upgrade_Dis.Get(), &UIPopup_Radar::UpgradeDis_OnClick);
-    wire(btn_Close.Get(), &UIPopup_Radar::Close_OnClick);
+    BuildingScreen::WireButton(this, btn_Build.Get(), &UIPopup_Radar::Build_OnClick);
+    BuildingScreen::WireButton(this, btn_Upgrade.Get(), &UIPopup_Radar::Upgrade_OnClick);
+    BuildingScreen::WireButton(this, btn_Upgrade_Dis.Get(), &UIPopup_Radar::UpgradeDis_OnClick);
+    BuildingScreen::WireButton(this, btn_Close.Get(), &UIPopup_Radar::Close_OnClick);
 }
 
 void UIPopup_Radar::Start() { Initialize(); }
@@ -88,20 +79,8 @@ void UIPopup_Radar::Initialize() {
     }
 }
 
-void UIPopup_Radar::Build_OnClick() {
-    UserDataManager* ud = UserDataManager::instance();
-    if (buildData && ud->Oil() < buildData->Price) {
-        if (UIGlobal* bar = UIGlobal::instance()) bar->ShowOilNotEnough();
-        return;
-    }
-    Show(build, false);
-    // Building takes the radar from level 0 to level 1.
-    ud->SetRadarUpgrade();
-    ud->SetBuildingData(BuildType::Radar);
-    if (buildData) ud->UseOil(buildData->Price);
-    if (Stage* stage = BuildingScreen::CurrentStage()) stage->OnBuild();
-    BuildingScreen::ReleaseAndHideJoystick();
-}
+// The construction's end starts the reveal (BuildRadar).
+void UIPopup_Radar::Build_OnClick() { BuildingScreen::Purchase(BuildType::Radar, buildData, build); }
 
 void UIPopup_Radar::Upgrade_OnClick() {
     if (!radarUpgradeData) return;
