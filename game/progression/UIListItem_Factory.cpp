@@ -2,7 +2,6 @@
 
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/data/TableDataManager.h"
@@ -103,6 +102,7 @@ void UIListItem_Factory::InitInfo(FactoryUpgradeType type, int level) {
         Show(btn_Upgrade_Dis, true);
     } else if (max) {
         Show(text_NextAddAbility, false);
+        Show(text_UpgradePrice_Dis, true);
         SetText(text_UpgradePrice_Dis, "Max");
         Show(image_Next, false);
         Show(text_UpgradePrice, false);

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CameraController.h"
 #include "game/core/GameManager.h"
