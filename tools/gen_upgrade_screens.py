@@ -29,7 +29,7 @@ POPUP = ASSETS / "Resources" / "Prefab" / "UI" / "Popup"
 GAME_SCENE = ASSETS / "Resources" / "Scenes" / "game.json"
 RADAR_TABLE = ASSETS / "StreamingAssets" / "Table" / "Table_Upgrade_Radar.csv"
 
-PANEL = "#1a2638f2"
+PANEL = "#1a2638ff"
 INSET = "#0e1624d0"
 ROW = "#27374ef0"
 ADD_TEXT = "#7dff8a"
@@ -44,11 +44,14 @@ def left(value, size, color="#ffffff"):
 
 
 def window(size, pos, title):
-    """The popup's panel with its title, and the close button at its top right corner."""
+    """The popup's panel with its title over a dimmed world, and the close button at its top
+    right corner. The dimming takes no touches: the joystick still works around the panel,
+    so the tank can drive out of the building's zone (which closes the screen)."""
     top = pos[1] + size[1] / 2 - 75
     panel = rect("Window", pos, size, components=[image(PANEL, "Sprites/UI/Panel", sliced=True, raycast=True)],
                  children=[rect("Title", [0, size[1] / 2 - 75], [size[0] - 300, 100],
                                 components=[text(title, 72, color=GOLD_TEXT, outline=6)])])
+    panel = rect("Dim", [0, 0], [0, 0], anchor=STRETCH, components=[image("#0000006c")], children=[panel])
     close = rect("btn_Close", [size[0] / 2 - 85 + pos[0], top], [130, 130], components=[
         image("#ffffff", "Sprites/UI/Button_Grey", sliced=True, raycast=True), {"type": "Button"}],
         children=[rect("Icon", [0, 0], [80, 80], components=[image("#ffffff", "Sprites/Icons/Icon_Close")])])
