@@ -50,8 +50,9 @@ public:
     void Upgrade_OnClick();
     void UpgradeDis_OnClick() {}
     void Close_OnClick();
-    // The radar building's construction finished: run the reveal without refilling.
-    void BuildRadar();
+    // The radar building's construction finished: run the reveal without refilling. It
+    // needs no open screen (UIPopup_Radar::BuildRadar()): the player may have closed it.
+    static void BuildRadar();
 
     // The reveal runs on the stage, not on this screen: closing the screen midway must
     // still open the area and give back the camera, the radar display and the joystick.

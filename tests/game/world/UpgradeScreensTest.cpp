@@ -246,12 +246,13 @@ TEST_F(UpgradeScreensTest, RadarLevelsFromBuildingToTheTopOfTheTable) {
     EXPECT_EQ(ud()->GetRadarData().level, 1) << "building is the first level";
     EXPECT_TRUE(ud()->IsBuildingData("Radar"));
     EXPECT_EQ(ud()->Oil(), 980);
-    popup->BuildRadar();  // what the end of the construction does: a reveal without refill
-    Run(5.f);
-    EXPECT_FALSE(Shown(Child(popup, "radar")));
-    EXPECT_TRUE(Group(2)->gameObject()->activeSelf()) << "level 1 opens the second area";
-    game::UIPopup_Radar::SetActive(false);
+    game::UIPopup_Radar::SetActive(false);  // the screen is left while the radar goes up
     Run(0.05f);
+    game::UIPopup_Radar::BuildRadar();  // what the end of the construction does
+    Run(5.f);
+    EXPECT_TRUE(Group(2)->gameObject()->activeSelf()) << "level 1 opens the second area";
+    EXPECT_EQ(game::CameraController::instance()->GetCameraType(), game::CameraType::Stop);
+    EXPECT_TRUE(JoystickShown());
     popup = OpenRadar();
     ASSERT_NE(popup, nullptr);
 
