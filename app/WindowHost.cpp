@@ -320,6 +320,7 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
             if (paused) DrawPausedNote();
             if (cb.stopMessage) DrawStopMessage(cb.stopMessage());
             win.imgui.EndFrame();
+            win.renderer.RenderOverUi(scene, win.drawW, win.drawH);
         };
         if (cb.beforeTick) cb.beforeTick(dt);
         if (paused) render();

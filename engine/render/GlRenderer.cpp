@@ -245,7 +245,7 @@ void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent
         glUniform4f(uColor_, it.color.r, it.color.g, it.color.b, transparent ? it.color.a : 1.f);
         glUniform1f(uEmissive_, it.emissive);
         glUniform1i(uShadowsOn_, shadowsThisCamera_ && it.receiveShadows ? 1 : 0);
-        glUniform1f(uFogOn_, fogOn && it.fog ? 1.f : 0.f);
+        glUniform1f(uFogOn_, fogThisCamera_ && fogOn && it.fog ? 1.f : 0.f);
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
@@ -311,8 +311,16 @@ void GlRenderer::DrawBillboards(const Camera& cam, const std::vector<BillboardBa
 void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
     ++stats_.frames;
     stats_.cameras = stats_.opaque = stats_.transparent = stats_.shadowCasters = stats_.billboards = stats_.drawCalls = 0;
+    DrawCameras(scene, widthPx, heightPx, false);
+}
+
+void GlRenderer::RenderOverUi(Scene& scene, int widthPx, int heightPx) { DrawCameras(scene, widthPx, heightPx, true); }
+
+void GlRenderer::DrawCameras(Scene& scene, int widthPx, int heightPx, bool overUi) {
     if (!ready_) return;
     auto cams = Camera::allCameras(&scene);
+    std::erase_if(cams, [overUi](const Camera* c) { return c->drawOverUi != overUi; });
+    if (overUi && cams.empty()) return;
     glViewport(0, 0, widthPx, heightPx);
     if (cams.empty()) {
         // Nothing looks at the world: show a plain frame rather than last frame's garbage.
@@ -330,7 +338,9 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
         stats_.shadowCasters += static_cast<int>(list_.shadowCasters.size());
 
         Mat4 lightViewProj(1);
-        shadowsThisCamera_ = light && light->shadows && !list_.shadowCasters.empty();
+        // A view in screen pixels shows models inside screens: no ground to shade, no fog.
+        shadowsThisCamera_ = !cam->screenPixels && light && light->shadows && !list_.shadowCasters.empty();
+        fogThisCamera_ = !cam->screenPixels;
         if (shadowsThisCamera_) {
             lightViewProj = FitShadow(*cam, *light, shadowSize_);
             DrawShadows(list_, lightViewProj);

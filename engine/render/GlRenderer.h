@@ -27,6 +27,7 @@ public:
     ~GlRenderer() override;
     bool Init(std::string* error) override;
     void Render(Scene& scene, int widthPx, int heightPx) override;
+    void RenderOverUi(Scene& scene, int widthPx, int heightPx) override;
     void Shutdown() override;
 
     // The light-space matrix fitted for a camera (exposed for tests of the fitting).
@@ -47,6 +48,8 @@ private:
     void PurgeUnused();
     // Hands every global shader value to `program` (which must be in use).
     static void UploadGlobals(GlProgram& program);
+    // One pass over the cameras that draw before the interface, or over it.
+    void DrawCameras(Scene& scene, int widthPx, int heightPx, bool overUi);
 
     int shadowSize_;
     bool ready_ = false;
@@ -61,6 +64,7 @@ private:
     GLint uModel_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uEmissive_ = -1, uShadowsOn_ = -1, uFogOn_ = -1;
     GLint uShadowModel_ = -1;
     bool shadowsThisCamera_ = false;
+    bool fogThisCamera_ = true;
 };
 
 }  // namespace engine
