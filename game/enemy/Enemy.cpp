@@ -165,7 +165,7 @@ void Enemy::OnDie() {
     Stage* stage = StageManager::instance() ? StageManager::instance()->CurrentStage() : nullptr;
     // The player's choice of target is made afresh now that this one is down.
     if (Player* p = stage ? stage->GetPlayer() : nullptr) p->isTarget = false;
-    if (stage && stage->questCurrentData) {
+    if (stage && stage->CurrentQuest()) {
         if (enemyInfo.enemyType == EnemyType::Tank) {
             if (TankCharacter* c = tankCharacter.Get()) c->Die();
             SetFace(FaceType::Dead);

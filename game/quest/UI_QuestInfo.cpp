@@ -77,6 +77,8 @@ bool UI_QuestInfo::OpensWithPopup(const QuestData& quest, const QuestCompleteDat
 
 engine::Routine UI_QuestInfo::OpeningPopup() {
     co_await engine::WaitGameTime{openPopupDelay};
+    // Opened meanwhile (the player tapped the panel): it already shows the quest.
+    if (UIPopup_QuestInfo::GetActive()) co_return;
     const QuestData* q = TableDataManager::instance()->GetCurrentQuestData(CurrentStageNo());
     if (!q) co_return;
     auto* quests = TableDataManager::instance()->GetCurrentStageQuestDatas(q->StageNo);

@@ -65,7 +65,14 @@ void Stage::ReportQuest(QuestType type, QuestGoalType goal, int checkGoalLevel) 
 void Stage::TestCompleteQuest() {
     const QuestData* q = CurrentQuest();
     if (!q) return;
-    UserDataManager::instance()->SetCurrentQuestCompleteData(q->StageNo, q->Id, QuestRules::TestCompleteValue(*q));
+    int v = QuestRules::TestCompleteValue(*q);
+    // A building the stage does not have can never be bought: the test button is then the
+    // only way past its quest.
+    if (q->QuestType == QuestType::Build) {
+        const BuildType b = QuestRules::GoalBuilding(q->QuestGoalType);
+        if (b != BuildType::None && !QuestTargets::Building(*this, b, engine::Vec3(0))) v = q->GoalAmount;
+    }
+    UserDataManager::instance()->SetCurrentQuestCompleteData(q->StageNo, q->Id, v);
     RefreshPanel();
 }
 
