@@ -25,8 +25,17 @@ namespace {
 constexpr float kTapGap = 0.4f;     // a screen settles (its open clip) before the next tap
 constexpr float kPoorWait = 25.f;   // fight for gold this long after a purchase could not be made
 
+// The object at `path` under `root` when it is shown. A path's first name may sit deeper
+// (rows under a list's content): it is then searched for below the root.
 engine::GameObject* Shown(engine::GameObject* root, const char* path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    if (!root) return nullptr;
+    engine::Transform* t = root->transform()->Find(path);
+    if (!t) {
+        const std::string_view p(path);
+        const size_t slash = p.find('/');
+        engine::Transform* first = root->transform()->FindDeep(p.substr(0, slash));
+        t = first && slash != std::string_view::npos ? first->Find(p.substr(slash + 1)) : first;
+    }
     return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
 }
 
@@ -48,11 +57,6 @@ const char* FactoryRow(game::QuestGoalType goal) {
 
 bool AutopilotQuest::Tap(engine::GameObject* root, const char* path) {
     engine::GameObject* b = Shown(root, path);
-    if (!b) b = root ? [&]() -> engine::GameObject* {
-        // The row buttons may sit deeper than the path names (under a list's content).
-        engine::Transform* t = root->transform()->FindDeep(path);
-        return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
-    }() : nullptr;
     if (!b || !PointerPress::Reachable(b)) return false;
     if (!press_.Begin(b)) return false;
     cooldown_ = kTapGap;
@@ -108,8 +112,9 @@ void AutopilotQuest::WatchClaims(game::Stage& stage, double seconds) {
 }
 
 bool AutopilotQuest::Step(game::Stage& stage, double seconds) {
-    if (seen_.empty() && claimed_.empty()) {
+    if (!seeded_) {
         // Quests claimed before this run are not this run's.
+        seeded_ = true;
         const int stageNo = game::StageManager::instance()->currentStageNo;
         for (const game::QuestCompleteData& r : game::UserDataManager::instance()->questData.QuestCompleteDatas)
             if (r.stage == stageNo && r.isGetReward) seen_.insert({r.stage, r.id});

@@ -41,6 +41,7 @@ private:
     PointerPress press_;
     float cooldown_ = 0;     // seconds before the next tap, so screens can settle
     float poorTimer_ = 0;    // a building screen said "cannot afford": fight a while first
+    bool seeded_ = false;
     std::set<std::pair<int, int>> seen_;
     std::vector<Claimed> claimed_;
 
