@@ -46,28 +46,28 @@ def tap_area(name, size, color, sprite, children):
 # ---------------------------------------------------------------------------------------
 # The panel
 # ---------------------------------------------------------------------------------------
-PANEL_W, PANEL_H = 700, 168
+PANEL_W, PANEL_H = 700, 160
 
 
 def quest_panel():
     info_btn = tap_area("btn_QuestInfo", [PANEL_W, PANEL_H], "#14161cd8", "Sprites/UI/Panel", [
         rect("IconBg", [-PANEL_W / 2 + 78, 6], [124, 124], components=[image("#2f8cf0", "Sprites/UI/Circle")]),
         rect("Icon", [-PANEL_W / 2 + 78, 6], [104, 104], components=[image("#ffffff", SAMPLE_ICON)]),
-        rect("Desc", [70, 34], [520, 84], components=[wrapped("Build the market", 42, align="MiddleLeft")]),
-        bar("Goal", [10, -36], [400, 36], "#ffd23a", "Panel/questInfo/btn_QuestInfo/Goal"),
-        rect("Count", [272, -36], [130, 60], components=[text("0/1", 40, color=GOLD_TEXT)]),
+        rect("Desc", [80, 30], [510, 84], components=[wrapped("Build the market", 42, align="MiddleLeft")]),
+        bar("Goal", [10, -38], [400, 34], "#ffd23a", "Panel/questInfo/btn_QuestInfo/Goal"),
+        rect("Count", [272, -38], [130, 60], components=[text("0/1", 40, color=GOLD_TEXT)]),
     ])
     reward_btn = tap_area("btn_GetReward", [PANEL_W, PANEL_H], "#ffffff", "Sprites/UI/Button_Green", [
         rect("Icon", [-PANEL_W / 2 + 78, 0], [110, 110], components=[image("#ffffff", SAMPLE_REWARD)]),
         rect("Label", [50, 24], [540, 70], components=[text("QUEST COMPLETE!", 50)]),
         rect("Hint", [50, -40], [540, 56], components=[text("Tap to claim your reward", 36, color="#fff4a0")]),
     ])
-    stage = rect("Stage", [PANEL_W / 2 - 80, PANEL_H / 2 + 4], [150, 44], pivot=[0.5, 0], children=[
-        rect("Bg", [0, 0], [150, 44], components=[image("#14161cd8", "Sprites/UI/Panel", sliced=True)]),
-        rect("Count", [0, 0], [140, 44], components=[text("0/20", 30, color="#bfe3ff", outline=3)]),
-    ])
-    stage_bar = bar("StageBar", [0, -PANEL_H / 2 - 12], [PANEL_W - 20, 14], "#5cc8ff", "Panel/StageBar")
-    panel = rect("Panel", [24, -202], [PANEL_W, PANEL_H], anchor=TOP_LEFT, pivot=[0, 1], children=[
+    # The stage's progress runs under the panel: quests claimed of the stage's quests.
+    stage_y = -PANEL_H / 2 - 22
+    stage = rect("Stage", [PANEL_W / 2 - 70, stage_y], [140, 40], children=[
+        rect("Count", [0, 0], [140, 40], components=[text("0/20", 32, color="#bfe3ff", outline=4)])])
+    stage_bar = bar("StageBar", [-70, stage_y], [PANEL_W - 160, 18], "#5cc8ff", "Panel/StageBar")
+    panel = rect("Panel", [24, -200], [PANEL_W, PANEL_H], anchor=TOP_LEFT, pivot=[0, 1], children=[
         rect("questInfo", [0, 0], [PANEL_W, PANEL_H], children=[info_btn]),
         rect("rewardInfo", [0, 0], [PANEL_W, PANEL_H], active=False, children=[reward_btn]),
         stage, stage_bar,

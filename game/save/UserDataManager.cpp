@@ -724,8 +724,9 @@ void UserDataManager::SetNewUpgradeSoldierData(const SoldierData* /*prevSoldierD
 void UserDataManager::LevelUpSoldier(int dataId) {
     if (SoldierData* s = GetSoldierData(dataId)) s->level += 1;
     SaveSoldierData();
-    // Then the tank popup and the soldier info popup refresh if open, and a current
-    // LevelUp/Soldier quest of the stage runs its quest check with amount 0.
+    // Then the tank popup and the soldier info popup refresh if open.
+    StageManager* sm = StageManager::IsInstance() ? StageManager::instance() : nullptr;
+    if (Stage* stage = sm ? sm->CurrentStage() : nullptr) stage->ReportQuest(QuestType::LevelUp, QuestGoalType::Soldier, 0);
 }
 
 void UserDataManager::UpgradeSoldier(const std::vector<int>& dataIds) {

@@ -132,6 +132,14 @@ TEST_F(QuestTest, KillsCountOnlyTheGoalKindAtTheGoalLevel) {
     EXPECT_TRUE(Record(1).isStart);
 }
 
+TEST_F(QuestTest, SoldierLevelUpsCompleteTheTrainingQuest) {
+    UseQuests({Row(1, 1, 1, QuestType::LevelUp, QuestGoalType::Soldier, 5, 2)});
+    ud_->soldierData.SoldierDatas = {{1, 1, 4}, {2, 2, 4}, {3, 3, 5}};
+    ud_->LevelUpSoldier(1);
+    EXPECT_EQ(Record(1).completeGoalAmount, 2);
+    EXPECT_TRUE(Record(1).isComplete) << "two soldiers at level 5";
+}
+
 // An upgrade quest is a level reached: it completes the moment the level is there and falls
 // back when a later report finds a lower level.
 TEST_F(QuestTest, UpgradeQuestFollowsTheSavedLevel) {
