@@ -46,7 +46,7 @@ void QuestManager::SetQuestTarget() {
     QuestUI(false);
     UserDataManager* ud = UserDataManager::instance();
     const QuestCompleteData* rec = ud->GetQuestCompleteData(q->StageNo, q->Id);
-    if (rec && rec->isComplete && !rec->isGetReward) return;  // nothing to find until it is claimed
+    if (QuestRules::IsClaimable(rec)) return;  // nothing to find until it is claimed
     checkTime = 0;
     isEnemyCheckTime = false;
     const engine::Vec3 from = stage->GetPlayer() ? stage->GetPlayer()->transform()->position() : engine::Vec3(0);

@@ -76,6 +76,8 @@ BuildType GoalBuilding(QuestGoalType goal) {
     }
 }
 
+bool IsClaimable(const QuestCompleteData* record) { return record && record->isComplete && !record->isGetReward; }
+
 bool Is(const QuestData* quest, QuestType type, QuestGoalType goal) {
     return quest && quest->QuestType == type && quest->QuestGoalType == goal;
 }

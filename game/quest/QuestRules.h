@@ -10,6 +10,7 @@
 namespace game {
 
 class UserDataManager;
+struct QuestCompleteData;
 
 namespace QuestRules {
 
@@ -36,6 +37,9 @@ bool BossGoalMatches(QuestGoalType goal, std::string_view bossTypeName);
 
 // The building a Build (or the market for SellItem) goal names; None when it names none.
 BuildType GoalBuilding(QuestGoalType goal);
+
+// Complete and not yet claimed: its reward waits on the panel.
+bool IsClaimable(const QuestCompleteData* record);
 
 // Whether `quest` is the kind `type` / `goal` (null never is).
 bool Is(const QuestData* quest, QuestType type, QuestGoalType goal);

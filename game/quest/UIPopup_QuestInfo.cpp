@@ -1,7 +1,8 @@
 #include "game/quest/UIPopup_QuestInfo.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/ui/Button.h"
+#include "game/quest/QuestButtons.h"
+#include "game/quest/QuestRules.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -18,15 +19,6 @@ namespace {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }
-void Listen(const engine::Ref<engine::GameObject>& go, UIPopup_QuestInfo* self, void (UIPopup_QuestInfo::*handler)()) {
-    engine::GameObject* g = go.Get();
-    auto* b = g ? g->GetComponent<engine::ui::Button>() : nullptr;
-    if (!b) return;
-    b->AddListener([ref = engine::Ref<UIPopup_QuestInfo>(self), handler] {
-        if (UIPopup_QuestInfo* p = ref.Get()) (p->*handler)();
-    });
-}
-bool IsReady(const QuestCompleteData* r) { return r && r->isComplete && !r->isGetReward; }
 void RefreshIndicators() {
     if (UIPlay* hud = UIPlay::instance()) hud->SetOnOffTargetIndicator();
 }
@@ -59,9 +51,9 @@ void UIPopup_QuestInfo::SetActive(bool bActive, const QuestData* quest, const Qu
 }
 
 void UIPopup_QuestInfo::Awake() {
-    Listen(btn_Start, this, &UIPopup_QuestInfo::Start_OnClick);
-    Listen(btn_RewardGet, this, &UIPopup_QuestInfo::RewardGet_OnClick);
-    Listen(btn_Close, this, &UIPopup_QuestInfo::Close_OnClick);
+    ListenButton(btn_Start, this, &UIPopup_QuestInfo::Start_OnClick);
+    ListenButton(btn_RewardGet, this, &UIPopup_QuestInfo::RewardGet_OnClick);
+    ListenButton(btn_Close, this, &UIPopup_QuestInfo::Close_OnClick);
 }
 
 QuestCompleteData* UIPopup_QuestInfo::questCompleteData() const {
@@ -74,7 +66,7 @@ bool UIPopup_QuestInfo::IsStartShown() const {
 }
 
 int UIPopup_QuestInfo::ShownCount(const QuestData& quest, const QuestCompleteData& record) {
-    if (quest.QuestType == QuestType::Upgrade || !IsReady(&record)) return record.completeGoalAmount;
+    if (quest.QuestType == QuestType::Upgrade || !QuestRules::IsClaimable(&record)) return record.completeGoalAmount;
     return quest.GoalAmount;
 }
 
@@ -88,7 +80,7 @@ void UIPopup_QuestInfo::Initialize() {
              text_RewardAmount.Get());
     FillPage(text_Desc_Complete.Get(), slider_Goal_Complete.Get(), image_IconGoal_Complete.Get(),
              text_CompleteCount_Complete.Get(), image_IconReward_Complete.Get(), text_RewardAmount_Complete.Get());
-    if (!IsReady(questCompleteData())) {
+    if (!QuestRules::IsClaimable(questCompleteData())) {
         Show(start, true);
         PlayClip(animationStart.Get(), kOpenClip);
     } else {
@@ -130,7 +122,7 @@ void UIPopup_QuestInfo::Start_OnClick() {
 void UIPopup_QuestInfo::RewardGet_OnClick() {
     if (closing_) return;
     // A second tap during the close must not pay twice; neither may a quest already claimed.
-    if (questData && IsReady(questCompleteData())) {
+    if (questData && QuestRules::IsClaimable(questCompleteData())) {
         engine::ui::Image* icon = image_IconReward_Complete.Get();
         QuestReward::Claim(*questData, icon ? icon->transform()->position() : transform()->position());
         if (UI_QuestInfo* panel = UI_QuestInfo::GetInst()) panel->NextQuest();

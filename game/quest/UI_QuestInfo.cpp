@@ -1,6 +1,7 @@
 #include "game/quest/UI_QuestInfo.h"
 
-#include "engine/ui/Button.h"
+#include "game/quest/QuestButtons.h"
+#include "game/quest/QuestRules.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -31,16 +32,7 @@ void SetBar(const engine::Ref<engine::ui::Slider>& s, float max, float value) {
 void SetText(const engine::Ref<engine::ui::Text>& t, std::string value) {
     if (engine::ui::Text* x = t.Get()) x->SetText(std::move(value));
 }
-bool IsReady(const QuestCompleteData* r) { return r && r->isComplete && !r->isGetReward; }
 
-void Listen(const engine::Ref<engine::GameObject>& go, UI_QuestInfo* self, void (UI_QuestInfo::*handler)()) {
-    engine::GameObject* g = go.Get();
-    auto* b = g ? g->GetComponent<engine::ui::Button>() : nullptr;
-    if (!b) return;
-    b->AddListener([ref = engine::Ref<UI_QuestInfo>(self), handler] {
-        if (UI_QuestInfo* p = ref.Get()) (p->*handler)();
-    });
-}
 }  // namespace
 
 void UI_QuestInfo::Reflect(engine::Fields<UI_QuestInfo>& f) {
@@ -53,8 +45,8 @@ void UI_QuestInfo::Reflect(engine::Fields<UI_QuestInfo>& f) {
 }
 
 void UI_QuestInfo::Awake() {
-    Listen(btn_QuestInfo, this, &UI_QuestInfo::QuestInfo_OnClick);
-    Listen(btn_GetReward, this, &UI_QuestInfo::GetReward_OnClick);
+    ListenButton(btn_QuestInfo, this, &UI_QuestInfo::QuestInfo_OnClick);
+    ListenButton(btn_GetReward, this, &UI_QuestInfo::GetReward_OnClick);
 }
 
 void UI_QuestInfo::Start() {
@@ -112,7 +104,7 @@ engine::Routine UI_QuestInfo::ShowAfterFrames() {
 }
 
 void UI_QuestInfo::ShowGroups() {
-    const bool ready = IsReady(questCompleteData());
+    const bool ready = QuestRules::IsClaimable(questCompleteData());
     Show(rewardInfo, ready);
     Show(questInfo, !ready);
 }
@@ -145,7 +137,7 @@ void UI_QuestInfo::SetQuestInfo() {
     SetBar(slider_Goal, static_cast<float>(questData->GoalAmount), static_cast<float>(done));
     QuestManager* qm = QuestManager::instance();
     qm->isEnemyCheckTime = false;
-    if (!IsReady(rec)) {
+    if (!QuestRules::IsClaimable(rec)) {
         qm->SetQuestTarget();
     } else {
         qm->ResetQuestTarget();
@@ -177,14 +169,14 @@ engine::Routine UI_QuestInfo::NextQuestRoutine() {
     // A goal already met (an upgrade level reached before) completes here.
     if (Stage* s = CurrentStage()) s->CheckQuest(0, false);
     co_await engine::WaitGameTime{1.f};
-    if (IsReady(questCompleteData())) Show(rewardInfo, true);
+    if (QuestRules::IsClaimable(questCompleteData())) Show(rewardInfo, true);
     co_await engine::WaitGameTime{0.5f};
     OpenPopup();
 }
 
 void UI_QuestInfo::ShowNextQuest() {
     SetQuestInfo();
-    if (IsReady(questCompleteData())) {
+    if (QuestRules::IsClaimable(questCompleteData())) {
         Show(rewardInfo, true);
         Show(questInfo, false);
         return;
