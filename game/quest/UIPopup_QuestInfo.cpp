@@ -11,6 +11,7 @@
 #include "game/quest/QuestReward.h"
 #include "game/quest/UI_QuestInfo.h"
 #include "game/save/UserDataManager.h"
+#include "game/stage/StageManager.h"
 #include "game/ui/UIPlay.h"
 
 namespace game {
@@ -55,6 +56,13 @@ void UIPopup_QuestInfo::Awake() {
     ListenButton(btn_RewardGet, this, &UIPopup_QuestInfo::RewardGet_OnClick);
     ListenButton(btn_Close, this, &UIPopup_QuestInfo::Close_OnClick);
 }
+
+void UIPopup_QuestInfo::OnEnable() {
+    SingleInstancePopup<UIPopup_QuestInfo>::OnEnable();
+    StageManager::SetScreenOpen(kObjectName, true);
+}
+
+void UIPopup_QuestInfo::OnPopupDisabled() { StageManager::SetScreenOpen(kObjectName, false); }
 
 QuestCompleteData* UIPopup_QuestInfo::questCompleteData() const {
     return UserDataManager::instance()->GetQuestCompleteData(questStage, questId);

@@ -48,6 +48,9 @@ public:
     static void SetActive(bool bActive, const QuestData* quest, const QuestCompleteData* record);
 
     void Awake() override;
+    // While it is up the tank holds fire and the screen's markers hide.
+    void OnEnable() override;
+    void OnPopupDisabled();
     void Initialize();
     QuestCompleteData* questCompleteData() const;
     bool IsStartShown() const;

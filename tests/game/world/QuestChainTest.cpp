@@ -12,6 +12,7 @@
 #include "game/quest/UI_QuestInfo.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
+#include "game/stage/StageManager.h"
 
 namespace worldtest {
 namespace {
@@ -35,11 +36,13 @@ TEST_F(QuestChainTest, PanelAndPopupLeadFromOneQuestToTheNext) {
     game::UIPopup_QuestInfo* popup = Popup();
     EXPECT_TRUE(Shown(popup->start));
     EXPECT_FALSE(Shown(popup->complete));
+    EXPECT_FALSE(game::StageManager::instance()->CheckPossibleFire()) << "no firing while the quest is read";
     popup->Start_OnClick();
     Run(0.6f);
     EXPECT_NE(Popup(), nullptr) << "still closing";
     Run(0.2f);
     EXPECT_EQ(Popup(), nullptr);
+    EXPECT_TRUE(game::StageManager::instance()->CheckPossibleFire());
     EXPECT_TRUE(Shown(panel->questInfo));
 
     // The market cannot be bought on this stage yet: the test button completes its quest.
@@ -62,6 +65,27 @@ TEST_F(QuestChainTest, PanelAndPopupLeadFromOneQuestToTheNext) {
     EXPECT_EQ(Popup()->questData->Id, 2);
     EXPECT_TRUE(Shown(Popup()->start));
     EXPECT_EQ(panel->completeAmount, 1);
+}
+
+TEST_F(QuestChainTest, ClaimingTheLastQuestClearsTheStage) {
+    game::UserDataManager* ud = game::UserDataManager::instance();
+    for (game::QuestCompleteData& r : ud->questData.QuestCompleteDatas) {
+        if (r.stage != 1) continue;
+        r.isStart = r.isComplete = true;
+        r.isGetReward = r.id != 20;
+    }
+    game::UI_QuestInfo* panel = game::UI_QuestInfo::GetInst();
+    ASSERT_NE(panel, nullptr);
+    panel->Refresh();
+    Run(0.1f);
+    ASSERT_TRUE(Shown(panel->rewardInfo));
+    panel->GetReward_OnClick();
+    ASSERT_NE(Popup(), nullptr);
+    Popup()->RewardGet_OnClick();
+    Run(0.05f);
+    EXPECT_FALSE(game::StageManager::instance()->stageClear);
+    Run(0.1f);
+    EXPECT_TRUE(game::StageManager::instance()->stageClear) << "0.1 s after the last claim";
 }
 
 TEST_F(QuestChainTest, FlightToAnUnreachableTargetStillReturnsToTheTank) {
