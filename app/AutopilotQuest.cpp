@@ -65,9 +65,9 @@ bool AutopilotQuest::Tap(engine::GameObject* root, const char* path) {
 
 bool AutopilotQuest::HandleQuestScreens() {
     if (engine::GameObject* popup = Open<game::UIPopup_QuestInfo>())
-        return Tap(popup, "start/Card/btn_Start") || Tap(popup, "complete/Card/btn_RewardGet") || true;
+        return Tap(popup, "start/btn_Start") || Tap(popup, "complete/btn_RewardGet") || true;
     if (game::UI_QuestInfo* panel = game::UI_QuestInfo::GetInst())
-        if (Tap(panel->gameObject(), "Panel/rewardInfo/btn_GetReward")) return true;
+        if (Tap(panel->gameObject(), "rewardInfo/btn_GetReward")) return true;
     if (engine::GameObject* revival = Open<game::UIPopup_Revival>()) return Tap(revival, "btn_Revival") || true;
     return false;
 }

@@ -99,16 +99,16 @@ CARD_W, CARD_H = 900, 980
 
 def page_clips():
     grow = {"name": "UI_QuestStartPopup_Open_01", "wrapMode": "Once", "length": 0.3, "curves": [
-        {"path": "Card", "property": "scale", "keys": [[0, 0.5], [0.18, 1.06], [0.3, 1.0]]}]}
+        {"path": "", "property": "scale", "keys": [[0, 0.5], [0.18, 1.06], [0.3, 1.0]]}]}
     shrink = {"name": "UI_QuestStartPopup_Close_01", "wrapMode": "Once", "length": 0.3, "curves": [
-        {"path": "Card", "property": "scale", "keys": [[0, 1.0], [0.1, 1.05], [0.3, 0.4]]}]}
+        {"path": "", "property": "scale", "keys": [[0, 1.0], [0.1, 1.05], [0.3, 0.4]]}]}
     return [grow, shrink]
 
 
 def page(name, title, title_color, button_name, label, sprite, suffix, active):
-    root = f"{name}/Card"
-    card = rect("Card", [0, 0], [CARD_W, CARD_H], components=[image("#1c2230f4", "Sprites/UI/Panel", sliced=True)],
-                children=[
+    root = name
+    # The page is the card: its clips scale it as a whole, button and all.
+    children = [
         rect("Title", [0, 400], [820, 100], components=[text(title, 72, color=title_color, outline=6)]),
         rect("GoalIconBg", [0, 225], [230, 230], components=[image("#2f8cf0", "Sprites/UI/Circle")]),
         rect("GoalIcon", [0, 225], [190, 190], components=[image("#ffffff", SAMPLE_ICON)]),
@@ -121,14 +121,15 @@ def page(name, title, title_color, button_name, label, sprite, suffix, active):
         rect(button_name, [0, -370], [520, 150], components=[image("#ffffff", sprite, sliced=True, raycast=True),
                                                            {"type": "Button"}],
              children=[rect("Label", [0, 0], [490, 130], components=[text(label, 64)])]),
-    ])
+    ]
     fields = {
         f"text_Desc{suffix}": f"{root}/Desc", f"slider_Goal{suffix}": f"{root}/Goal",
         f"image_IconGoal{suffix}": f"{root}/GoalIcon", f"text_CompleteCount{suffix}": f"{root}/Count",
         f"image_IconReward{suffix}": f"{root}/RewardIcon", f"text_RewardAmount{suffix}": f"{root}/RewardAmount",
     }
     node = rect(name, [0, 60], [CARD_W, CARD_H], active=active, components=[
-        {"type": "Animation", "clips": page_clips(), "playAutomatically": False}], children=[card])
+        image("#1c2230f4", "Sprites/UI/Panel", sliced=True),
+        {"type": "Animation", "clips": page_clips(), "playAutomatically": False}], children=children)
     return node, fields, f"{root}/{button_name}"
 
 
