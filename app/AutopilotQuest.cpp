@@ -74,8 +74,10 @@ bool AutopilotQuest::HandleQuestScreens() {
 
 bool AutopilotQuest::HandleBuildingScreens(game::Stage& stage, const game::QuestData* q) {
     using game::QuestType;
+    // Nothing more to press: leave, and fight a while before coming back (whatever could
+    // not be bought wants gold; a tank parked in the zone would never see the screen again).
     auto finish = [&](engine::GameObject* popup) {
-        if (Shown(popup, "build/btn_Build_Dis") || Shown(popup, "radar/btn_Upgrade_Dis")) poorTimer_ = kPoorWait;
+        poorTimer_ = kPoorWait;
         return Tap(popup, "btn_Close") || true;
     };
     if (engine::GameObject* m = Open<game::UIPopup_Market>()) {
@@ -84,14 +86,17 @@ bool AutopilotQuest::HandleBuildingScreens(game::Stage& stage, const game::Quest
     }
     if (engine::GameObject* f = Open<game::UIPopup_Factory>()) {
         if (Tap(f, "build/btn_Build")) return true;
-        const char* row = q && q->QuestType == QuestType::Upgrade ? FactoryRow(q->QuestGoalType) : nullptr;
+        // One level at a time, and none once the quest's level is there.
+        const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
+        const char* row = q && !done && q->QuestType == QuestType::Upgrade ? FactoryRow(q->QuestGoalType) : nullptr;
         if (row && Tap(f, row)) return true;
-        if (row && !Shown(f, row)) poorTimer_ = kPoorWait;
         return finish(f);
     }
     if (engine::GameObject* r = Open<game::UIPopup_Radar>()) {
         if (Tap(r, "build/btn_Build")) return true;
-        if (game::QuestRules::Is(q, QuestType::Upgrade, game::QuestGoalType::Radar) && Tap(r, "radar/btn_Upgrade")) return true;
+        const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
+        if (!done && game::QuestRules::Is(q, QuestType::Upgrade, game::QuestGoalType::Radar) && Tap(r, "radar/btn_Upgrade"))
+            return true;
         return finish(r);
     }
     if (engine::GameObject* rep = Open<game::UIPopup_Repair>()) {
