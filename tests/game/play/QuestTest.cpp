@@ -14,6 +14,7 @@
 #include "game/quest/QuestRules.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
+#include "game/stage/StageBuild.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/AddTargetInticatorCanvas.h"
 
@@ -223,6 +224,32 @@ TEST_F(QuestTest, ClaimsFollowTheIndexOrderAndPayTheReward) {
     const std::vector<std::string> firstQuest = {"QuestStart:109", "QuestComplete:109", "QuestGetReward:109"};
     ASSERT_GE(game::QuestAnalytics::Sent().size(), 3u);
     for (size_t i = 0; i < firstQuest.size(); ++i) EXPECT_EQ(game::QuestAnalytics::Sent()[i].logEvent, firstQuest[i]);
+}
+
+TEST_F(QuestTest, CameraTargetOfANewQuest) {
+    auto building = [&](game::BuildType type, const engine::Vec3& at) {
+        engine::GameObject* go = scene_->CreateGameObject(engine::EnumName(type), stage_->transform());
+        go->transform()->SetPosition(at);
+        auto* b = go->AddComponent<game::StageBuild>();
+        b->buildType = type;
+        return b;
+    };
+    game::StageBuild* market = building(game::BuildType::Market, {10, 0, 0});
+    stage_->build_Market.Reset(market);
+    game::StageBuild* farRepair = building(game::BuildType::Repair, {30, 0, 0});
+    game::StageBuild* nearRepair = building(game::BuildType::Repair, {-8, 0, 0});
+    stage_->stageRepairBuildList = {engine::Ref(farRepair), engine::Ref(nearRepair)};
+
+    UseQuests({Row(1, 1, 1, QuestType::SellItem, QuestGoalType::Oil, 0, 20)});
+    EXPECT_EQ(stage_->QuestTarget(), market->transform()) << "the first oil sale is shown the market";
+    EXPECT_EQ(stage_->QuestTarget(), nullptr) << "later ones find their own way";
+
+    UseQuests({Row(1, 1, 2, QuestType::Build, QuestGoalType::Repair, 0, 1)});
+    EXPECT_EQ(stage_->QuestTarget(), nearRepair->transform());
+    UseQuests({Row(1, 1, 3, QuestType::Build, QuestGoalType::Radar, 0, 1)});
+    EXPECT_EQ(stage_->QuestTarget(), nullptr) << "no radar on this stage";
+    UseQuests({Row(1, 1, 4, QuestType::Kill, QuestGoalType::Tank, 0, 1)});
+    EXPECT_EQ(stage_->QuestTarget(), nullptr) << "enemy kill quests have no single target";
 }
 
 TEST_F(QuestTest, QuestNumberCombinesStageAndId) {
