@@ -23,7 +23,10 @@ engine::Transform* NearestAlive(Stage& stage, const engine::Vec3& from) {
     for (C* c : stage.gameObject()->GetComponentsInChildren<C>(false)) {
         if (c->IsDie()) continue;
         const float d = Dist(c->transform(), from);
-        if (!best || d < bestD) best = c->transform(), bestD = d;
+        if (!best || d < bestD) {
+            best = c->transform();
+            bestD = d;
+        }
     }
     return best;
 }
@@ -41,7 +44,10 @@ engine::Transform* Building(Stage& stage, BuildType type, const engine::Vec3& fr
                 StageBuild* s = r.Get();
                 if (!s) continue;
                 const float d = Dist(s->transform(), from);
-                if (!b || d < bestD) b = s, bestD = d;
+                if (!b || d < bestD) {
+                    b = s;
+                    bestD = d;
+                }
             }
             break;
         }
