@@ -34,6 +34,7 @@ int RadarLevel() { return UserDataManager::instance()->GetRadarData().level; }
 void Stage::Init() {
     StageManager::instance()->stageClear = false;
     CheckSoldierAbilityInfo();
+    ConnectQuestReports();
 
     navGraph.Reset(gameObject()->GetComponentInChildren<engine::NavMeshGraph>(true));
     if (!navGraph) engine::Log::Info("navigation graph null !!!");

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIMessageProcess.h"
 #include "game/data/QuestData.h"
+#include "game/quest/UI_QuestInfo.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/play/JoystickRules.h"
 #include "game/save/UserDataManager.h"
@@ -108,7 +109,7 @@ void UIPlay::InitUI() {
 
 void UIPlay::StartPlay() {
     if (engine::ui::Joystick* j = m_joystick.Get()) j->gameObject()->SetActive(true);
-    // The quest panel opens here too once it exists.
+    UI_QuestInfo::SetActive(true);
     UI_TankAbilityInfo::SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 // starts from here. Header-only: every folder of .cpp files under tests/ is a test program,
 // and the benchmarks include it from the source root.
 #include "game/camera/CameraController.h"
+#include "game/quest/QuestManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/ResourcesManager.h"
@@ -29,6 +30,7 @@ inline void ResetGameManagers() {
     game::StageManager::ResetForTests();
     game::GamePlayManager::ResetForTests();
     game::CameraController::ResetForTests();
+    game::QuestManager::ResetForTests();
     game::UIManager::ResetForTests();
     game::CSVReader::ResetForTests();
     game::EffectManager::ResetForTests();
