@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/camera/CameraController.h"
+#include "game/data/BuildData.h"
 #include "game/data/TableDataManager.h"
 #include "game/play/Player.h"
 #include "game/progression/UIPopup_Factory.h"
@@ -52,7 +53,20 @@ const char* FactoryRow(game::QuestGoalType goal) {
         default: return nullptr;
     }
 }
+// Whether the oil aboard pays for building `type` (a stage without the row has nothing to buy).
+bool CanBuild(game::BuildType type) {
+    const game::BuildData* row = game::TableDataManager::instance()->GetBuildData(
+        game::StageManager::instance()->currentStageNo, type);
+    return row && game::UserDataManager::instance()->Oil() >= row->Price;
+}
+
 }  // namespace
+
+// Pressed only when the building can be paid for: a press without the oil only brings up the
+// notice, and the page would be pressed again and again.
+bool AutopilotQuest::TapBuild(engine::GameObject* popup, game::BuildType type) {
+    return CanBuild(type) && Tap(popup, "build/btn_Build");
+}
 
 bool AutopilotQuest::Tap(engine::GameObject* root, const char* path) {
     engine::GameObject* b = Shown(root, path);
@@ -79,11 +93,11 @@ bool AutopilotQuest::HandleBuildingScreens(game::Stage& stage, const game::Quest
         return Tap(popup, "btn_Close") || true;
     };
     if (engine::GameObject* m = Open<game::UIPopup_Market>()) {
-        if (Tap(m, "build/btn_Build") || Tap(m, "market/btn_Sell_All")) return true;
+        if (TapBuild(m, game::BuildType::Market) || Tap(m, "market/btn_Sell_All")) return true;
         return finish(m);
     }
     if (engine::GameObject* f = Open<game::UIPopup_Factory>()) {
-        if (Tap(f, "build/btn_Build")) return true;
+        if (TapBuild(f, game::BuildType::Factory)) return true;
         // One level at a time, and none once the quest's level is there.
         const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
         const char* row = q && !done && q->QuestType == QuestType::Upgrade ? FactoryRow(q->QuestGoalType) : nullptr;
@@ -91,14 +105,14 @@ bool AutopilotQuest::HandleBuildingScreens(game::Stage& stage, const game::Quest
         return finish(f);
     }
     if (engine::GameObject* r = Open<game::UIPopup_Radar>()) {
-        if (Tap(r, "build/btn_Build")) return true;
+        if (TapBuild(r, game::BuildType::Radar)) return true;
         const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
         if (!done && game::QuestRules::Is(q, QuestType::Upgrade, game::QuestGoalType::Radar) && Tap(r, "radar/btn_Upgrade"))
             return true;
         return finish(r);
     }
     if (engine::GameObject* rep = Open<game::UIPopup_Repair>()) {
-        if (Tap(rep, "build/btn_Build")) return true;
+        if (TapBuild(rep, game::BuildType::Repair)) return true;
         return finish(rep);
     }
     (void)stage;
@@ -143,6 +157,9 @@ std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
     game::UserDataManager* ud = game::UserDataManager::instance();
     auto at = [](game::StageBuild* b) -> std::optional<engine::Vec3> {
         if (!b) return std::nullopt;
+        // The zone lies in front of the door: driving at the building itself can leave the
+        // tank pressed against a wall beside it.
+        if (engine::Transform* zone = b->range.Get()) return zone->position();
         return b->transform()->position();
     };
     // A full cargo is sold before anything else, once there is a market to sell at.
@@ -154,6 +171,8 @@ std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
     if (rec && rec->isComplete) return std::nullopt;
     switch (q->QuestType) {
         case QuestType::Build:
+            // Oil for the price first: the fight brings it.
+            if (!CanBuild(game::QuestRules::GoalBuilding(q->QuestGoalType))) return std::nullopt;
             switch (game::QuestRules::GoalBuilding(q->QuestGoalType)) {
                 case BuildType::Market: return at(stage.Build_Market());
                 case BuildType::Factory: return at(stage.Build_Factory());

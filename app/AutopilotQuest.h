@@ -2,10 +2,11 @@
 // The autopilot's quest driver: plays the quest chain the way a player reads it. It taps
 // the quest panel's and the quest popup's buttons, drives to what the current quest points
 // at (a building to buy, the market to sell at, the factory to upgrade in), presses the
-// building screens' buttons by name, sells oil when the cargo is full and revives through
-// the revival screen. Kill and collect quests are left to the fighting autopilot.
+// building screens' buttons by name, sells oil when the cargo is full. The revival screen is
+// AutopilotRevival's. Kill and collect quests are left to the fighting autopilot.
 #include "app/PointerPress.h"
 #include "engine/scene/MathTypes.h"
+#include "game/data/GameEnums.h"
 
 #include <optional>
 #include <set>
@@ -46,6 +47,7 @@ private:
     std::vector<Claimed> claimed_;
 
     bool Tap(engine::GameObject* root, const char* path);
+    bool TapBuild(engine::GameObject* popup, game::BuildType type);
     bool HandleQuestScreens();
     bool HandleBuildingScreens(game::Stage& stage, const game::QuestData* quest);
     void WatchClaims(game::Stage& stage, double seconds);

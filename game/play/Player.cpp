@@ -408,7 +408,10 @@ void Player::OnTriggerEnter(engine::Collider* other) {
         if (cam) cam->OnEnterBuild(true);
     } else if (other->CompareTag("Factory")) {
         if (cam) cam->OnEnterBuild(true);
-        if (auto* rb = GetComponent<engine::Rigidbody>()) rb->constraints = engine::FreezeAll;
+        // Every axis frozen and then rotation only: what stays is the rotation lock (the
+        // vertical position is free while the screen is up), so the tank can still drive
+        // back out of the zone once the screen is closed.
+        if (auto* rb = GetComponent<engine::Rigidbody>()) rb->constraints = engine::FreezeRotation;
         UIPopup_Factory::SetActive(true);
         RefreshTargetIndicators();
     } else if (other->CompareTag("Radar")) {

@@ -123,7 +123,6 @@ TEST_F(QuestChainTest, AutopilotTapsThroughTheQuestScreensAndReportsTheClaim) {
 }
 
 TEST_F(QuestChainTest, AutopilotPlaysTheFirstSevenQuestsOfStageOne) {
-    GTEST_SKIP() << "needs the market screen (UIPopup_Market) and the stage's buildings to buy the market and sell oil";
     auto* pilot = game_->scene().CreateGameObject("Autopilot")->AddComponent<app::Autopilot>();
     ASSERT_TRUE(RunUntil([&] { return pilot->summary().quests.size() >= 7; }, 1200.f));
     const auto quests = pilot->summary().quests;
