@@ -161,6 +161,7 @@ TEST_F(BuildingTest, BuyingTheMarketPlaysItsClipOnceAndTheQuestWaitsUntilAfterTh
 TEST_F(BuildingTest, DrivingIntoTheMarketZoneOpensItsScreenWhoseButtonsTakeTaps) {
     game::Player* p = player();
     p->gameObject()->SetActive(true);
+    ReadQuestIntro();
     engine::Transform* zone = Building(BuildType::Market)->transform()->Find("Zone");
     ASSERT_NE(zone, nullptr);
     p->transform()->SetPosition(engine::Vec3(zone->position().x, 0, zone->position().z));
@@ -324,8 +325,9 @@ TEST_F(BuildingTest, RevivalGivesUpTheOilOrKeepsItAfterAWatchedVideo) {
 
 TEST_F(BuildingTest, AStageWithoutBuildRowsBuildsNothingAndKeepsRunning) {
     game::TableDataManager::instance()->BuildDatas.erase(1);
-    SetBuildQuest(game::QuestGoalType::Market);
-    game::UI_BuildInfo* label = Building(BuildType::Market)->uiBuildInfo.Get();
+    // The factory's label is made now, after the rows are gone (the market's stands since play began).
+    SetBuildQuest(game::QuestGoalType::Factory);
+    game::UI_BuildInfo* label = Building(BuildType::Factory)->uiBuildInfo.Get();
     ASSERT_NE(label, nullptr) << "the zone still shows where to build";
     EXPECT_EQ(TextOf(label->text_Count), "") << "a label without a row stays empty";
 

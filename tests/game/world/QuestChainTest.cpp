@@ -11,6 +11,7 @@
 #include "game/quest/UIPopup_QuestInfo.h"
 #include "game/quest/UI_QuestInfo.h"
 #include "game/save/UserDataManager.h"
+#include "game/stage/BuildPurchase.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 
@@ -45,10 +46,9 @@ TEST_F(QuestChainTest, PanelAndPopupLeadFromOneQuestToTheNext) {
     EXPECT_TRUE(game::StageManager::instance()->CheckPossibleFire());
     EXPECT_TRUE(Shown(panel->questInfo));
 
-    // The market cannot be bought on this stage yet: the test button completes its quest.
-    stage()->TestCompleteQuest();
-    Run(0.1f);
-    ASSERT_TRUE(Record(1)->isComplete);
+    // The market is free: bought, its quest counts once the construction is over.
+    ASSERT_EQ(game::BuildPurchase::Buy(game::BuildType::Market, nullptr), game::BuildPurchase::Result::Bought);
+    ASSERT_TRUE(RunUntil([] { return Record(1)->isComplete; }, 6.f));
     EXPECT_TRUE(Shown(panel->rewardInfo));
     EXPECT_FALSE(Shown(panel->questInfo));
 
