@@ -63,8 +63,14 @@ bool NavMeshWorld::Scan() {
 }
 
 bool NavMeshWorld::Bake(const NavGeometry& geometry) {
+    // A tiled mesh whose grid stays is mended in place: only the tiles whose floor or
+    // obstacles changed (lowered walls, a new area's scenery) are baked again.
+    if (impl_->mesh && impl_->query && NavMeshBuilder::Rebake(*impl_->mesh, geometry, settings, tileKeys_, &lastBake_)) {
+        ReplanAll();
+        return true;
+    }
     ClearMesh();
-    NavMeshPtr mesh = NavMeshBuilder::Bake(geometry, settings, &lastBake_);
+    NavMeshPtr mesh = NavMeshBuilder::Bake(geometry, settings, &lastBake_, &tileKeys_);
     if (!mesh) {
         Log::Warn("navigation mesh not baked: {}", lastBake_.error);
         RebuildCrowd();
@@ -81,7 +87,16 @@ bool NavMeshWorld::Bake(const NavGeometry& geometry) {
     return true;
 }
 
+void NavMeshWorld::ReplanAll() {
+    // Agents on a tile that was replaced are found again on the new one by the crowd's next
+    // step; every agent plans its way again, as after a full bake.
+    if (!impl_->crowd) return;
+    for (auto& r : agents_)
+        if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0 && a->hasDestination()) a->requested_ = false;
+}
+
 void NavMeshWorld::ClearMesh() {
+    tileKeys_ = {};
     for (auto& r : agents_)
         if (NavAgent* a = r.Get()) a->crowdIndex_ = -1;
     impl_->crowd.reset();

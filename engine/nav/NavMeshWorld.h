@@ -4,7 +4,8 @@
 //
 // "Scanning the graph" bakes a new mesh from every active NavMeshSource in the scene
 // with `settings`; agents that exist at that moment are put onto the new mesh where
-// they stand and plan again toward their destinations.
+// they stand and plan again toward their destinations. A tiled mesh is rebaked only
+// where its input changed, and a bake of input seen before reuses that mesh.
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshSettings.h"
@@ -69,6 +70,7 @@ private:
     bool AddToCrowd(NavAgent& a, const Vec3& at);
     void RemoveFromCrowd(NavAgent& a);
     void RebuildCrowd();
+    void ReplanAll();
     void BeforeCrowd(NavAgent& a, float dt);
     void AfterCrowd(NavAgent& a, float dt);
     void RequestMove(NavAgent& a, const Vec3& dest);
@@ -76,6 +78,7 @@ private:
     Scene& scene_;
     std::unique_ptr<Impl> impl_;
     NavBakeStats lastBake_;
+    NavTileKeys tileKeys_;  // of the mesh in use, when it is tiled
     std::vector<Ref<NavAgent>> agents_;
 };
 
