@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +11,18 @@ namespace {
 uint32_t gVersionCounter = 0;
 }
 
+Transform::~Transform() {
+    if (logged_)
+        if (Scene* s = gameObject() ? gameObject()->scene() : nullptr) std::erase(s->watchedMoves_, this);
+}
+
 void Transform::MarkDirty() {
+    if (watched_ && !logged_) {
+        if (Scene* s = gameObject() ? gameObject()->scene() : nullptr) {
+            logged_ = true;
+            s->watchedMoves_.push_back(this);
+        }
+    }
     // Every node below takes a new version too (not only the clean ones), so a node's own
     // version is its world version: the physics sync reads it for thousands of nodes per
     // ray cast, far more often than poses are set.
