@@ -340,8 +340,12 @@ uint64_t SettingsKey(const NavMeshSettings& s, const TileGrid* grid) {
     Fingerprint f;
     f.Add(s);  // plain numbers only: the bytes are the values
     if (grid) {
+        // Where the cells lie. The top of the bounds is left out: a tile's spans never reach
+        // it (it lies an agent's height above everything), so a taller or lower obstacle
+        // elsewhere leaves the other tiles as they are.
         f.Add(grid->bmin);
-        f.Add(grid->bmax);
+        f.Add(grid->bmax[0]);
+        f.Add(grid->bmax[2]);
         f.Add(grid->tw);
         f.Add(grid->th);
     }
@@ -558,61 +562,113 @@ NavMeshPtr NavMeshBuilder::Bake(const NavGeometry& g, const NavMeshSettings& set
     return finish();
 }
 
-bool NavMeshBuilder::Rebake(dtNavMesh& mesh, const NavGeometry& g, const NavMeshSettings& settings, NavTileKeys& keys,
-                            NavBakeStats* statsOut) {
-    const auto t0 = std::chrono::steady_clock::now();
-    NavBakeStats stats;
-    bool ok = false;
-    auto finish = [&]() {
-        stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (statsOut) *statsOut = stats;
-        return ok;
-    };
-    if (settings.tileSize <= 0 || keys.tiles.empty() || g.empty()) return finish();
-    TileGrid grid;
-    if (!MakeGrid(g, settings, grid, stats.error)) return finish();
-    // Another grid (the stage grew, other settings) moves every tile: only a full bake will do.
-    if (SettingsKey(settings, &grid) != keys.settings || grid.tw != keys.width || grid.th != keys.height) return finish();
-    const std::vector<unsigned char> areas = TriangleAreas(g, settings.agentMaxSlope);
+struct NavRebake::Impl {
+    NavGeometry geometry;
+    NavMeshSettings settings;
+    std::vector<unsigned char> areas;
     std::vector<TileJob> jobs;
-    std::vector<uint64_t> now = keys.tiles;
+    size_t next = 0;  // jobs before this are baked
+    NavTileKeys keys;  // as they will be once applied
+    double milliseconds = 0;
+};
+
+NavRebake::NavRebake() : impl_(std::make_unique<Impl>()) {}
+NavRebake::~NavRebake() = default;
+
+std::unique_ptr<NavRebake> NavRebake::Plan(const NavGeometry& g, const NavMeshSettings& settings, const NavTileKeys& keys) {
+    if (settings.tileSize <= 0 || keys.tiles.empty() || g.empty()) return nullptr;
+    TileGrid grid;
+    std::string error;
+    if (!MakeGrid(g, settings, grid, error)) return nullptr;
+    // Another grid (the stage grew, other settings) moves every tile: only a full bake will do.
+    if (SettingsKey(settings, &grid) != keys.settings || grid.tw != keys.width || grid.th != keys.height) return nullptr;
+    std::unique_ptr<NavRebake> plan(new NavRebake());
+    Impl& I = *plan->impl_;
+    I.geometry = g;
+    I.settings = settings;
+    I.areas = TriangleAreas(g, settings.agentMaxSlope);
+    I.keys = keys;
     for (int y = 0; y < grid.th; ++y)
         for (int x = 0; x < grid.tw; ++x) {
             TileJob j;
             j.x = x;
             j.y = y;
             j.cfg = grid.TileConfig(x, y);
-            uint64_t& k = now[static_cast<size_t>(y * grid.tw + x)];
-            const uint64_t fresh = TileKey(g, areas, j.cfg);
+            uint64_t& k = I.keys.tiles[static_cast<size_t>(y * grid.tw + x)];
+            const uint64_t fresh = TileKey(g, I.areas, j.cfg);
             if (fresh == k) continue;
             k = fresh;
-            jobs.push_back(std::move(j));
+            I.jobs.push_back(std::move(j));
         }
-    if (!BuildTiles(g, areas, settings, jobs, stats.error)) return finish();
-    for (TileJob& j : jobs) {
+    return plan;
+}
+
+int NavRebake::tileCount() const { return static_cast<int>(impl_->jobs.size()); }
+bool NavRebake::done() const { return impl_->next >= impl_->jobs.size(); }
+
+bool NavRebake::BakeSome(int count, std::string& error) {
+    Impl& I = *impl_;
+    const auto t0 = std::chrono::steady_clock::now();
+    const size_t n = std::min(I.jobs.size() - I.next, static_cast<size_t>(std::max(count, 1)));
+    // The tiles of this round side by side, on as many workers as there are tiles.
+    std::vector<TileJob> round(std::make_move_iterator(I.jobs.begin() + static_cast<std::ptrdiff_t>(I.next)),
+                               std::make_move_iterator(I.jobs.begin() + static_cast<std::ptrdiff_t>(I.next + n)));
+    NavMeshSettings s = I.settings;
+    s.bakeThreads = std::min(s.bakeThreads > 0 ? s.bakeThreads : 4, static_cast<int>(n));
+    const bool ok = BuildTiles(I.geometry, I.areas, s, round, error);
+    std::move(round.begin(), round.end(), I.jobs.begin() + static_cast<std::ptrdiff_t>(I.next));
+    I.next += n;
+    I.milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    return ok;
+}
+
+bool NavRebake::Apply(dtNavMesh& mesh, NavTileKeys& keys, NavBakeStats& stats) {
+    Impl& I = *impl_;
+    const auto t0 = std::chrono::steady_clock::now();
+    stats = {};
+    auto finish = [&](bool ok) {
+        I.milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        stats.milliseconds = I.milliseconds;
+        return ok;
+    };
+    if (!done()) {
+        stats.error = "the rebake is not finished";
+        return finish(false);
+    }
+    for (TileJob& j : I.jobs) {
         if (dtTileRef old = mesh.getTileRefAt(j.x, j.y, 0)) mesh.removeTile(old, nullptr, nullptr);
         if (!j.out.data) continue;  // no floor left there
         if (dtStatusFailed(mesh.addTile(j.out.data.get(), j.out.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             stats.error = "could not add a tile";
-            return finish();
+            return finish(false);
         }
         j.out.data.release();
     }
-    keys.tiles = std::move(now);
-    MeshCache::Get().Put(ToCache(mesh, WholeKey(keys), true));
-    const dtNavMesh& done = mesh;  // the public, read-only tile access
-    for (int i = 0; i < done.getMaxTiles(); ++i)
-        if (const dtMeshTile* t = done.getTile(i); t && t->header) {
+    keys = I.keys;
+    const dtNavMesh& result = mesh;  // the public, read-only tile access
+    for (int i = 0; i < result.getMaxTiles(); ++i)
+        if (const dtMeshTile* t = result.getTile(i); t && t->header) {
             stats.polygons += t->header->polyCount;
             ++stats.tiles;
         }
-    stats.rebakedTiles = static_cast<int>(jobs.size());
+    stats.rebakedTiles = tileCount();
     if (stats.tiles == 0) {
         stats.error = "nothing walkable";
-        return finish();
+        return finish(false);
     }
-    ok = true;
-    return finish();
+    MeshCache::Get().Put(ToCache(mesh, WholeKey(keys), true));
+    return finish(true);
+}
+
+bool NavMeshBuilder::Rebake(dtNavMesh& mesh, const NavGeometry& g, const NavMeshSettings& settings, NavTileKeys& keys,
+                            NavBakeStats* statsOut) {
+    NavBakeStats stats;
+    bool ok = false;
+    if (auto plan = NavRebake::Plan(g, settings, keys)) {
+        ok = plan->BakeSome(plan->tileCount(), stats.error) && plan->Apply(mesh, keys, stats);
+    }
+    if (statsOut) *statsOut = stats;
+    return ok;
 }
 
 }  // namespace engine

@@ -36,6 +36,27 @@ struct NavTileKeys {
     std::vector<uint64_t> tiles;  // row by row
 };
 
+// A rebake of the tiles whose input changed, done a few tiles at a time so that no frame
+// holds all of it; the mesh in use is touched only by Apply, once every tile is baked. It
+// keeps its own copy of the geometry.
+class NavRebake {
+public:
+    // Null when the tile grid itself changed (or the mesh is not tiled): a full bake is needed.
+    static std::unique_ptr<NavRebake> Plan(const NavGeometry& geometry, const NavMeshSettings& settings, const NavTileKeys& keys);
+    ~NavRebake();
+    int tileCount() const;  // tiles to redo
+    bool done() const;      // all of them baked
+    // Bakes the next `count` tiles side by side. False (and why) when one fails.
+    bool BakeSome(int count, std::string& error);
+    // Swaps the baked tiles into `mesh` and updates `keys`; stats cover the whole rebake.
+    bool Apply(dtNavMesh& mesh, NavTileKeys& keys, NavBakeStats& stats);
+
+private:
+    NavRebake();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 class NavMeshBuilder {
 public:
     // Null (with stats.error set) when nothing walkable was found or the bake failed.

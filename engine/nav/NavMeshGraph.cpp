@@ -12,6 +12,14 @@ bool NavMeshGraph::Scan() {
     return world.Scan();
 }
 
+bool NavMeshGraph::Rescan() {
+    Scene* s = scene();
+    if (!s) return false;
+    NavMeshWorld& world = s->GetSystem<NavMeshWorld>();
+    world.settings = settings;
+    return world.Rescan();
+}
+
 void NavMeshGraph::Start() {
     if (scanOnStart) Scan();
 }

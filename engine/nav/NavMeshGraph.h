@@ -20,6 +20,8 @@ public:
 
     // Bakes the mesh with these settings; true when a mesh exists afterwards.
     bool Scan();
+    // Scans again after the scenery changed; see NavMeshWorld::Rescan (no frame waits for it).
+    bool Rescan();
     void Start() override;
 };
 
