@@ -286,32 +286,30 @@ void PhysicsWorld::Impl::SyncForQuery() {
 }
 
 void PhysicsWorld::Impl::SyncMoved() {
-    const std::vector<Transform*> moved = scene.TakeWatchedMoves();
-    if (moved.empty()) return;
-    // Colliders first, then bodies, as the full sync does.
-    scratchBodies.clear();
-    for (Transform* t : moved) {
-        scratchColliders.clear();
-        t->gameObject()->GetComponents<Collider>(scratchColliders);
-        for (Collider* c : scratchColliders)
-            if (ColliderRec* r = PhysicsAccess::Rec(*c)) SyncCollider(*r);
-        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
-            if (BodyRec* b = PhysicsAccess::Rec(*rb)) scratchBodies.push_back(b);
-    }
-    pushedThisSync = false;
-    for (BodyRec* b : scratchBodies) SyncBody(*b);
-    bool kept = false;
-    for (BodyRec* b : scratchBodies) kept |= KeepKinematicOut(*b);
-    if (kept) {
+    // The nodes logged since the last sync: their colliders first, then their bodies, as
+    // the full sync does. Returns the bodies it synced.
+    auto syncLogged = [this]() -> std::vector<BodyRec*>& {
+        const std::vector<Transform*> moved = scene.TakeWatchedMoves();
+        scratchBodies.clear();
+        for (Transform* t : moved) {
+            scratchColliders.clear();
+            t->gameObject()->GetComponents<Collider>(scratchColliders);
+            for (Collider* c : scratchColliders)
+                if (ColliderRec* r = PhysicsAccess::Rec(*c)) SyncCollider(*r);
+            if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
+                if (BodyRec* b = PhysicsAccess::Rec(*rb)) scratchBodies.push_back(b);
+        }
         for (BodyRec* b : scratchBodies) SyncBody(*b);
-        for (BodyRec* b : scratchBodies) b->movedByCode = false;
-        pushedThisSync = true;
-    }
-    if (pushedThisSync)
-        for (auto& r : colliders)
-            if (r->owner && r->object) SyncCollider(*r);
-    // The corrections above moved nodes again; they are mirrored already.
-    scene.TakeWatchedMoves();
+        return scratchBodies;
+    };
+    pushedThisSync = false;
+    bool kept = false;
+    for (BodyRec* b : syncLogged()) kept |= KeepKinematicOut(*b);
+    // Bodies put back beside walls (and pushed dynamic bodies) moved their nodes again, and
+    // with them their sensors and child shapes: mirror those moves too.
+    if (kept || pushedThisSync)
+        for (BodyRec* b : syncLogged()) b->movedByCode = false;
+    pushedThisSync = false;
     retiredShapes.clear();
 }
 
