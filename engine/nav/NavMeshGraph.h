@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class NavMeshWorld;
+
 class NavMeshGraph : public Component {
 public:
     NavMeshSettings settings;
@@ -23,6 +25,10 @@ public:
     // Scans again after the scenery changed; see NavMeshWorld::Rescan (no frame waits for it).
     bool Rescan();
     void Start() override;
+
+private:
+    // The scene's navigation, handed these settings.
+    NavMeshWorld* World();
 };
 
 }  // namespace engine
