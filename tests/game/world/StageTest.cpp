@@ -94,6 +94,10 @@ TEST_F(StageTest, RadarUpgradeOpensTheNextGroupAndLowersTheWallsBehind) {
     stage()->OnRadarUpgrade();
     ExpectGroups(2);
     EXPECT_EQ(static_cast<int>(stage()->enemyList.size()), ExpectedEnemies(2)) << "only the new group spawned";
+    // The tiles under the lowered walls are baked over the next few frames, not in this one.
+    EXPECT_TRUE(nav->rescanPending());
+    for (int i = 0; i < 30 && nav->rescanPending(); ++i) Run(kFrame);
+    EXPECT_FALSE(nav->rescanPending());
     EXPECT_EQ(nav->FindPath(from, to).status, engine::NavPathStatus::Complete) << "enemies may drive where the wall stood";
 }
 
