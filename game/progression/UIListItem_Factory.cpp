@@ -7,6 +7,7 @@
 #include "game/data/TableDataManager.h"
 #include "game/play/Player.h"
 #include "game/progression/BuildingScreen.h"
+#include "game/ui/ButtonWire.h"
 #include "game/progression/UIPopup_Factory.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
@@ -40,8 +41,8 @@ void UIListItem_Factory::Reflect(engine::Fields<UIListItem_Factory>& f) {
 }
 
 void UIListItem_Factory::Awake() {
-    BuildingScreen::WireButton(this, btn_Upgrade.Get(), &UIListItem_Factory::Upgrade_OnClick);
-    BuildingScreen::WireButton(this, btn_Upgrade_Dis.Get(), &UIListItem_Factory::UpgradeDis_OnClick);
+    WireButton(this, btn_Upgrade.Get(), &UIListItem_Factory::Upgrade_OnClick);
+    WireButton(this, btn_Upgrade_Dis.Get(), &UIListItem_Factory::UpgradeDis_OnClick);
 }
 
 float UIListItem_Factory::SoldierBonus(FactoryUpgradeType type) {

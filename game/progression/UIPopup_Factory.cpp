@@ -15,6 +15,8 @@
 #include "game/play/TankCharacter.h"
 #include "game/play/TankRange.h"
 #include "game/progression/BuildingScreen.h"
+#include "game/ui/ButtonWire.h"
+#include "game/stage/BuildPurchase.h"
 #include "game/progression/UIListItem_Factory.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
@@ -57,8 +59,8 @@ void UIPopup_Factory::Reflect(engine::Fields<UIPopup_Factory>& f) {
 }
 
 void UIPopup_Factory::Awake() {
-    BuildingScreen::WireButton(this, btn_Build.Get(), &UIPopup_Factory::Build_OnClick);
-    BuildingScreen::WireButton(this, btn_Close.Get(), &UIPopup_Factory::Close_OnClick);
+    WireButton(this, btn_Build.Get(), &UIPopup_Factory::Build_OnClick);
+    WireButton(this, btn_Close.Get(), &UIPopup_Factory::Close_OnClick);
 }
 
 void UIPopup_Factory::Start() {
@@ -111,7 +113,7 @@ void UIPopup_Factory::SetBuildInfo() {
     if (engine::ui::Text* t = text_BuildPrice.Get()) t->SetText(std::to_string(buildData->Price));
 }
 
-void UIPopup_Factory::Build_OnClick() { BuildingScreen::Purchase(BuildType::Factory, buildData, build); }
+void UIPopup_Factory::Build_OnClick() { BuildPurchase::Buy(BuildType::Factory, build.Get()); }
 
 void UIPopup_Factory::SetRange(const TankLevelData& row) {
     if (engine::ui::Slider* s = slider_Exp.Get()) {

@@ -7,6 +7,8 @@
 #include "game/core/GameManager.h"
 #include "game/data/TableDataManager.h"
 #include "game/progression/BuildingScreen.h"
+#include "game/ui/ButtonWire.h"
+#include "game/stage/BuildPurchase.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
@@ -37,10 +39,10 @@ void UIPopup_Radar::Reflect(engine::Fields<UIPopup_Radar>& f) {
 }
 
 void UIPopup_Radar::Awake() {
-    BuildingScreen::WireButton(this, btn_Build.Get(), &UIPopup_Radar::Build_OnClick);
-    BuildingScreen::WireButton(this, btn_Upgrade.Get(), &UIPopup_Radar::Upgrade_OnClick);
-    BuildingScreen::WireButton(this, btn_Upgrade_Dis.Get(), &UIPopup_Radar::UpgradeDis_OnClick);
-    BuildingScreen::WireButton(this, btn_Close.Get(), &UIPopup_Radar::Close_OnClick);
+    WireButton(this, btn_Build.Get(), &UIPopup_Radar::Build_OnClick);
+    WireButton(this, btn_Upgrade.Get(), &UIPopup_Radar::Upgrade_OnClick);
+    WireButton(this, btn_Upgrade_Dis.Get(), &UIPopup_Radar::UpgradeDis_OnClick);
+    WireButton(this, btn_Close.Get(), &UIPopup_Radar::Close_OnClick);
 }
 
 void UIPopup_Radar::Start() { Initialize(); }
@@ -79,7 +81,7 @@ void UIPopup_Radar::Initialize() {
 }
 
 // The construction's end starts the reveal (BuildRadar).
-void UIPopup_Radar::Build_OnClick() { BuildingScreen::Purchase(BuildType::Radar, buildData, build); }
+void UIPopup_Radar::Build_OnClick() { BuildPurchase::Buy(BuildType::Radar, build.Get()); }
 
 void UIPopup_Radar::Upgrade_OnClick() {
     if (!radarUpgradeData) return;
@@ -93,7 +95,7 @@ void UIPopup_Radar::Upgrade_OnClick() {
     ud->UseOil(price, 0);
     Show(btn_Upgrade, false);
     Show(btn_Upgrade_Dis, false);
-    BuildingScreen::ReleaseAndHideJoystick();
+    if (UIPlay* play = UIPlay::instance()) play->HoldJoystick();
     // The quest counts the new level before the reveal ends, even if the screen is closed.
     GameManager::instance()->Delay(kQuestCheckDelay, [] { BuildingScreen::CheckUpgradeQuest(); });
     StartReveal(true);
@@ -116,7 +118,7 @@ engine::Routine UIPopup_Radar::RadarUpgrade(bool isRefresh) {
     SetCamera(CameraType::Stop);
     co_await engine::WaitGameTime{kEndDelay};
     ShowRadarUI(true);
-    BuildingScreen::ShowJoystick();
+    if (UIPlay* play = UIPlay::instance()) play->ShowJoystick();
     if (isRefresh && GetActive()) GetInst()->Initialize();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Log.h"
-#include "engine/ui/Joystick.h"
 #include "game/data/TableDataManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
@@ -33,11 +32,7 @@ BuildPurchase::Result BuildPurchase::Buy(BuildType type, engine::GameObject* bui
     ud->UseOil(row->Price);
     if (Stage* stage = StageManager::instance()->CurrentStage()) stage->OnBuild();
     // The finger lets go of the stick, which stays hidden until the construction is over.
-    if (UIPlay* hud = UIPlay::instance())
-        if (engine::ui::Joystick* stick = hud->Joystick()) {
-            stick->OnPointerUp();
-            stick->gameObject()->SetActive(false);
-        }
+    if (UIPlay* hud = UIPlay::instance()) hud->HoldJoystick();
     return Result::Bought;
 }
 

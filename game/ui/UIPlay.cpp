@@ -107,8 +107,19 @@ void UIPlay::InitUI() {
     fill(recoveryInfoUI, recoveryInfoUIList, static_cast<UIRecoveryInfo*>(nullptr));
 }
 
-void UIPlay::StartPlay() {
+void UIPlay::HoldJoystick() {
+    if (engine::ui::Joystick* j = m_joystick.Get()) {
+        j->OnPointerUp();
+        j->gameObject()->SetActive(false);
+    }
+}
+
+void UIPlay::ShowJoystick() {
     if (engine::ui::Joystick* j = m_joystick.Get()) j->gameObject()->SetActive(true);
+}
+
+void UIPlay::StartPlay() {
+    ShowJoystick();
     UI_QuestInfo::SetActive(true);
     UI_TankAbilityInfo::SetActive(true);
 }

@@ -82,6 +82,10 @@ public:
     void Awake() override;
     void InitUI();
     void StartPlay();
+    // Lifts the finger off the joystick and hides it: the tank stands while a building or
+    // a screen has the player's attention.
+    void HoldJoystick();
+    void ShowJoystick();
 
     // --- buttons ---
     void Map_OnClick();
