@@ -65,7 +65,9 @@ engine::Vec2 Autopilot::Steer(game::Player& player) {
         target_.Reset(target);
     }
     // Nothing in the turret's range: collect what lies near before driving on.
-    std::optional<engine::Vec3> pickup = player.HasNoNearTarget() ? pickups_.Goal(pos) : std::nullopt;
+    // The quest's place (a building) comes first; otherwise what lies near.
+    std::optional<engine::Vec3> pickup =
+        questGoal_ ? questGoal_ : (player.HasNoNearTarget() ? pickups_.Goal(pos) : std::nullopt);
     if (pickup && (!pickupGoal_ || glm::length(*pickup - *pickupGoal_) > 0.5f)) replanTimer_ = 0;
     pickupGoal_ = pickup;
     if (!target && !pickup) return {0, 0};
@@ -130,6 +132,7 @@ void Autopilot::PressPlay() {
 void Autopilot::Update() {
     if (wallStart_ < 0) wallStart_ = engine::Time::realtimeSinceStartup();
     PressPlay();
+    revival_.Step(engine::Time::deltaTime());
     ++s_.frames;
     s_.seconds += engine::Time::deltaTime();
     if (game::Stage* live = CurrentStage()) stage_.Reset(live);
@@ -137,7 +140,10 @@ void Autopilot::Update() {
     if (game::Stage* s = LiveStage()) pickups_.Observe(*scene(), *s, engine::Time::deltaTime());
     engine::Vec2 stick{0, 0};
     game::Stage* stage = LiveStage();
-    if (game::Player* p = stage ? stage->GetPlayer() : nullptr; p && p->gameObject()->activeInHierarchy()) stick = Steer(*p);
+    const bool onScreen = stage && CurrentStage() && quest_.Step(*stage, s_.seconds);
+    questGoal_ = stage && CurrentStage() ? quest_.Goal(*stage) : std::nullopt;
+    if (game::Player* p = stage ? stage->GetPlayer() : nullptr; !onScreen && p && p->gameObject()->activeInHierarchy())
+        stick = Steer(*p);
     engine::Input::InjectGamepadStick(stick);
 }
 
@@ -182,6 +188,7 @@ Autopilot::Summary Autopilot::summary() const {
     double wall = wallStart_ < 0 ? 0 : engine::Time::realtimeSinceStartup() - wallStart_;
     s.fps = wall > 0 ? static_cast<double>(s.frames) / wall : 0;
     s.pickups = pickups_.tally();
+    s.quests = quest_.claimed();
     return s;
 }
 
@@ -203,6 +210,9 @@ std::string Autopilot::SummaryJson() const {
     j["gemsCollected"] = s.pickups.gems;
     j["boxesOpened"] = s.pickups.boxesOpened;
     j["cargoFull"] = s.pickups.cargoFull;
+    j["quests"] = nlohmann::ordered_json::array();
+    for (const AutopilotQuest::Claimed& c : s.quests)
+        j["quests"].push_back({{"stage", c.stage}, {"id", c.id}, {"seconds", std::round(c.seconds * 10) / 10}});
     j["fps"] = std::round(s.fps);
     j["worldHash"] = WorldHash();
     return j.dump();

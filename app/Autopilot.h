@@ -5,6 +5,8 @@
 // and lets the turret do the rest; with no enemy in range it drives over the drops and boxes
 // near it. At quit it prints one JSON line with what happened.
 #include "app/AutopilotPickups.h"
+#include "app/AutopilotRevival.h"
+#include "app/AutopilotQuest.h"
 #include "app/PointerPress.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"
@@ -41,6 +43,7 @@ public:
         double fps = 0;
         uint64_t frames = 0;
         AutopilotPickups::Tally pickups;
+        std::vector<AutopilotQuest::Claimed> quests;
     };
     Summary summary() const;
     std::string SummaryJson() const;
@@ -78,6 +81,9 @@ private:
     Summary s_;
     double wallStart_ = -1;
     PointerPress playPress_;
+    AutopilotRevival revival_;
+    AutopilotQuest quest_;
+    std::optional<engine::Vec3> questGoal_;
 };
 
 }  // namespace app

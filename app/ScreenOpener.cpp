@@ -1,7 +1,9 @@
 #include "app/ScreenOpener.h"
 
 #include "engine/scene/Log.h"
+#include "engine/time/Time.h"
 #include "game/play/GamePlayManager.h"
+#include "game/quest/UIPopup_QuestInfo.h"
 #include "game/ui/PopupDirectory.h"
 #include "game/ui/UILobby.h"
 #include "game/ui/UIManager.h"
@@ -26,8 +28,18 @@ bool ScreenOpener::Ready() const {
     return game::GamePlayManager::IsInstance() && game::GamePlayManager::instance()->IsStartPlay();
 }
 
+bool ScreenOpener::AnnouncementPutAway() {
+    if (screen.rfind("UILobby", 0) == 0 || screen.rfind("UIPopup_QuestInfo", 0) == 0) return true;
+    if (game::UIPopup_QuestInfo::GetActive()) {
+        game::UIPopup_QuestInfo::SetActive(false);
+        return true;
+    }
+    playSeconds_ += engine::Time::deltaTime();
+    return playSeconds_ >= kAnnounceWait;
+}
+
 void ScreenOpener::Update() {
-    if (opened || failed || !Ready()) return;
+    if (opened || failed || !Ready() || !AnnouncementPutAway()) return;
     if (game::PopupDirectory::Open(screen)) {
         opened = true;
         engine::Log::Info("--open: {} is open", screen);

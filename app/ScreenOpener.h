@@ -1,7 +1,9 @@
 #pragma once
 // `--open NAME`: once the game has booted, opens the named screen through the screen
 // directory for review: the lobby (and its variants, "UILobby:Debug") as soon as it shows,
-// every other screen once play has started, over the play screen.
+// every other screen once play has started, over the play screen. The first quest's
+// announcement comes with play; it is put away first so that it does not cover the screen
+// under review (unless the review is of the quest popup itself).
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -20,7 +22,12 @@ public:
     void Update() override;
 
 private:
+    // Seconds a play start may take to announce its quest.
+    static constexpr float kAnnounceWait = 3.f;
+    float playSeconds_ = 0;
+
     bool Ready() const;
+    bool AnnouncementPutAway();
 };
 
 }  // namespace app

@@ -355,6 +355,7 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
             if (paused) DrawPausedNote();
             if (cb.stopMessage) DrawStopMessage(cb.stopMessage());
             win.imgui.EndFrame();
+            win.renderer.RenderOverUi(scene, win.drawW, win.drawH);
             const Uint64 r2 = SDL_GetPerformanceCounter();
             split.uiMs = static_cast<float>(seconds(r1, r2) * 1000);
             renderSeconds = seconds(r0, r2);

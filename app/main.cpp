@@ -8,6 +8,7 @@
 #include "app/ToolPrefs.h"
 #include "app/ToolTable.h"
 #include "app/WindowHost.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Resources.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     auto* windowOpt = cli.add_option("--window", window, "Window size WxH (default 540x960)");
     cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen");
     cli.add_flag("--mute", o.mute, "No sound");
+    bool noFog = false;
+    cli.add_flag("--no-fog", noFog, "Draw the world without the radar fog (for measuring its cost)");
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random numbers (same seed, same game)");
     cli.add_option("--screenshot", screenshot, "Write the frame as PNG after the first frames (quit with --frames)");
     cli.add_flag("--check-content", checkContent, "Load every template and table and report every problem");
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
     o.assetsDir = assetsDir;
     o.screenshot = screenshot;
     if (!o.assetsDir.empty()) engine::Resources::SetRoot(o.assetsDir);
+    engine::RenderSettings::SetFogAllowed(!noFog);
 
     if (*toolTable) return app::RunToolTable(tableName);
     if (*toolPrefsDump) return app::RunToolPrefsDump(dataDir);

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,15 +100,27 @@ private:
 };
 
 // Runs one frame per iteration (after `beforeFrame` with the frame number, when given) and reports the median and p99 of the frame's logic time,
-// its share of a 60 Hz frame and the number of enemies.
+// its share of a 60 Hz frame, the median CPU time of the whole frame and the number of enemies.
+// The game thread's own CPU time, which a busy machine disturbs far less than the clock.
+inline double ThreadCpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
 inline void Measure(benchmark::State& state, Session& s, const std::function<void(int)>& beforeFrame = {}) {
-    std::vector<double> us;
+    std::vector<double> us, cpu;
     int frame = 0;
     for (auto _ : state) {
         if (beforeFrame) beforeFrame(frame++);
+        const double c0 = ThreadCpuUs();
         s.Frame();
+        cpu.push_back(ThreadCpuUs() - c0);
         us.push_back(s.LogicUs());
     }
+    std::sort(cpu.begin(), cpu.end());
+    // The whole frame (logic and the rest of the headless frame) in CPU time.
+    state.counters["frame_cpu_us"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
     std::sort(us.begin(), us.end());
     const double median = us.empty() ? 0 : us[us.size() / 2];
     state.counters["median_us"] = median;

@@ -43,12 +43,27 @@ void BM_BakeYard(benchmark::State& state) {
     const NavMeshSettings settings = YardSettings(static_cast<int>(state.range(0)));
     NavBakeStats stats;
     for (auto _ : state) {
+        NavMeshBuilder::ClearCache();  // a real bake each time, not the kept mesh
         NavMeshPtr mesh = NavMeshBuilder::Bake(g, settings, &stats);
         if (!mesh) state.SkipWithError(stats.error.c_str());
         benchmark::DoNotOptimize(mesh.get());
     }
     state.counters["polygons"] = stats.polygons;
     state.counters["tiles"] = stats.tiles;
+}
+
+// Loading the same yard again: the mesh kept from the first bake is copied.
+void BM_BakeYardAgain(benchmark::State& state) {
+    const NavGeometry g = Yard();
+    const NavMeshSettings settings = YardSettings(static_cast<int>(state.range(0)));
+    NavBakeStats stats;
+    NavMeshBuilder::ClearCache();
+    NavMeshBuilder::Bake(g, settings, &stats);
+    for (auto _ : state) {
+        NavMeshPtr mesh = NavMeshBuilder::Bake(g, settings, &stats);
+        if (!mesh || !stats.fromCache) state.SkipWithError("the kept mesh was not used");
+        benchmark::DoNotOptimize(mesh.get());
+    }
 }
 
 void BM_CrowdStep(benchmark::State& state) {
@@ -91,5 +106,6 @@ void BM_CrowdStep(benchmark::State& state) {
 
 // Wall time: tiles are baked on several workers.
 BENCHMARK(BM_BakeYard)->Arg(0)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BakeYardAgain)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CrowdStep)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

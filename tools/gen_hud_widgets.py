@@ -55,12 +55,12 @@ def ability_item():
 
 
 def tank_ability_info():
-    grid = rect("Grid", [30, -400], [260, 0], anchor=[[0, 1], [0, 1]], pivot=[0, 1], components=[
+    grid = rect("Grid", [30, -470], [260, 0], anchor=[[0, 1], [0, 1]], pivot=[0, 1], components=[
         {"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": "UpperLeft",
          "childControlWidth": False, "childControlHeight": False},
         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
     ])
-    caption = rect("Text", [30, -380], [260, 56], anchor=[[0, 1], [0, 1]], pivot=[0, 0], components=[
+    caption = rect("Text", [30, -450], [260, 56], anchor=[[0, 1], [0, 1]], pivot=[0, 0], components=[
         text("BUFFS", 40, color="#8af070", align="MiddleLeft")])
     return {
         "_comment": "The timed tank abilities on the play screen, written by tools/gen_hud_widgets.py: a column on the "

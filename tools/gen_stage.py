@@ -197,6 +197,31 @@ def outskirts(length, seed):
                                                {"name": "Scenery", "children": decor}]}
 
 
+def shader_control():
+    """The radar fog: centred on the start, clear out to the radar level's range and eased
+    toward a new range after an upgrade. The band shades from a hazy blue-grey into a deep
+    slate so closed areas read as hidden, not as missing ground."""
+    return {"name": "ShaderControl", "position": [0, 0, 0], "components": [
+        {"type": "ShaderControl", "lerpTime": 1.5, "GradientDistance": 3, "GradientLength": 6,
+         "GradientColor": "#9aa8bc", "GradientFogColor": "#323a4a"}]}
+
+
+# Buildings of area 1 (template, x, z, yaw): doors face the middle of the area. The repair
+# station belongs to its group; the others stand on the stage itself.
+BUILDINGS = [("Build_Market", -10.5, -4, 90), ("Build_Factory", 10.5, -4, -90), ("Build_Radar", -10.5, -11.5, 90)]
+GROUP_BUILDINGS = {1: [("Build_Repair", 10.5, -11.5, -90)]}
+BUILDING_CLEARANCE = 7.5  # no scenery this close to a building or its zone
+
+
+def building_node(name, x, z, yaw):
+    return {"template": f"Prefab/Stage/{name}", "name": name, "position": [x, 0, z], "rotation": [0, yaw, 0]}
+
+
+def near_building(x, z):
+    spots = BUILDINGS + [b for group in GROUP_BUILDINGS.values() for b in group]
+    return any((x - bx) ** 2 + (z - bz) ** 2 < BUILDING_CLEARANCE ** 2 for _, bx, bz, _ in spots)
+
+
 def build_stage(stage_no, layout, seed, supplies=()):
     rnd = random.Random(seed)
     length = AREAS * AREA_LENGTH
@@ -239,10 +264,16 @@ def build_stage(stage_no, layout, seed, supplies=()):
             if g == 1 and abs(x) < 6 and zz < z0 + 14:
                 continue  # keep the start free
             maker = (rock, crate, tree)[k % 3]
-            scenery.append(maker(f"{g}_{k}", round(x, 2), round(zz, 2), rnd))
+            item = maker(f"{g}_{k}", round(x, 2), round(zz, 2), rnd)
+            # Made and dropped, so the random stream and the rest of the layout stay as they were.
+            if g == 1 and near_building(x, zz):
+                continue  # keep the buildings and their zones free
+            scenery.append(item)
         children.append({"name": "Scenery", "children": scenery})
         for m, (kind, level, dx, dz) in enumerate(layout[g - 1]):
             children.append(enemy_marker(f"Spawn_{kind}_{m}", [dx, 0, z0 + dz], kind, level, stage_no=stage_no))
+        for name, bx, bz, yaw in GROUP_BUILDINGS.get(g, ()):
+            children.append(building_node(name, bx, bz, yaw))
         for group_no, box_id, dx, dz, respawn, contents in supplies:
             if group_no == g:
                 children.append(supply_marker(f"Spawn_SupplyBox_{box_id}", [dx, 0, z0 + dz], box_id, respawn, contents))
@@ -259,7 +290,9 @@ def build_stage(stage_no, layout, seed, supplies=()):
                                                  "settings": {"agentRadius": 0.9, "cellSize": 0.3, "tileSize": 64}}]},
             ground, tiles, {"name": "Border", "children": border}, outskirts(length, seed),
             {"template": "Prefab/Tank/PlayerTank", "name": "PlayerTank", "position": [0, 0, 0]},
+            {"name": "Buildings", "children": [building_node(*b) for b in BUILDINGS]},
             {"name": "Groups", "children": groups},
+            shader_control(),
         ],
     }
 

@@ -4,12 +4,22 @@
 
 namespace engine {
 
-bool NavMeshGraph::Scan() {
+NavMeshWorld* NavMeshGraph::World() {
     Scene* s = scene();
-    if (!s) return false;
+    if (!s) return nullptr;
     NavMeshWorld& world = s->GetSystem<NavMeshWorld>();
     world.settings = settings;
-    return world.Scan();
+    return &world;
+}
+
+bool NavMeshGraph::Scan() {
+    NavMeshWorld* world = World();
+    return world && world->Scan();
+}
+
+bool NavMeshGraph::Rescan() {
+    NavMeshWorld* world = World();
+    return world && world->Rescan();
 }
 
 void NavMeshGraph::Start() {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class NavMeshWorld;
+
 class NavMeshGraph : public Component {
 public:
     NavMeshSettings settings;
@@ -20,7 +22,13 @@ public:
 
     // Bakes the mesh with these settings; true when a mesh exists afterwards.
     bool Scan();
+    // Scans again after the scenery changed; see NavMeshWorld::Rescan (no frame waits for it).
+    bool Rescan();
     void Start() override;
+
+private:
+    // The scene's navigation, handed these settings.
+    NavMeshWorld* World();
 };
 
 }  // namespace engine

@@ -62,9 +62,49 @@ bool NavMeshWorld::Scan() {
     return Bake(g);
 }
 
+bool NavMeshWorld::Rescan() {
+    FinishRescan();
+    NavGeometry g = CollectGeometry();
+    if (impl_->mesh && impl_->query)
+        if (auto plan = NavRebake::Plan(g, settings, tileKeys_)) {
+            if (plan->tileCount() == 0) return true;  // nothing that agents walk on changed
+            rescan_ = std::move(plan);
+            return true;
+        }
+    return Bake(g);
+}
+
+void NavMeshWorld::FinishRescan() {
+    if (rescan_) ContinueRescan(true);
+}
+
+void NavMeshWorld::ContinueRescan(bool toTheEnd) {
+    std::string error;
+    if (!rescan_->BakeSome(toTheEnd ? rescan_->tileCount() : kRescanTilesPerFrame, error)) {
+        rescan_.reset();
+        Log::Warn("navigation mesh not mended: {}; baking it whole", error);
+        Scan();
+        return;
+    }
+    if (!rescan_->done()) return;
+    std::unique_ptr<NavRebake> plan = std::move(rescan_);
+    if (!impl_->mesh || !plan->Apply(*impl_->mesh, tileKeys_, lastBake_)) {
+        Scan();
+        return;
+    }
+    ReplanAll();
+}
+
 bool NavMeshWorld::Bake(const NavGeometry& geometry) {
+    rescan_.reset();  // a bake of its own replaces what a rescan would have put in
+    // A tiled mesh whose grid stays is mended in place: only the tiles whose floor or
+    // obstacles changed (lowered walls, a new area's scenery) are baked again.
+    if (impl_->mesh && impl_->query && NavMeshBuilder::Rebake(*impl_->mesh, geometry, settings, tileKeys_, &lastBake_)) {
+        ReplanAll();
+        return true;
+    }
     ClearMesh();
-    NavMeshPtr mesh = NavMeshBuilder::Bake(geometry, settings, &lastBake_);
+    NavMeshPtr mesh = NavMeshBuilder::Bake(geometry, settings, &lastBake_, &tileKeys_);
     if (!mesh) {
         Log::Warn("navigation mesh not baked: {}", lastBake_.error);
         RebuildCrowd();
@@ -81,7 +121,17 @@ bool NavMeshWorld::Bake(const NavGeometry& geometry) {
     return true;
 }
 
+void NavMeshWorld::ReplanAll() {
+    // Agents on a tile that was replaced are found again on the new one by the crowd's next
+    // step; every agent plans its way again, as after a full bake.
+    if (!impl_->crowd) return;
+    for (auto& r : agents_)
+        if (NavAgent* a = r.Get(); a && a->crowdIndex_ >= 0 && a->hasDestination()) a->requested_ = false;
+}
+
 void NavMeshWorld::ClearMesh() {
+    tileKeys_ = {};
+    rescan_.reset();
     for (auto& r : agents_)
         if (NavAgent* a = r.Get()) a->crowdIndex_ = -1;
     impl_->crowd.reset();
@@ -404,6 +454,7 @@ void NavMeshWorld::AfterCrowd(NavAgent& a, float dt) {
 
 void NavMeshWorld::Step(float dt) {
     std::erase_if(agents_, [](const Ref<NavAgent>& r) { return !r; });
+    if (rescan_) ContinueRescan(false);
     if (!impl_->crowd || dt <= 0) return;
     // Snapshot: an agent's step never adds or removes agents, but be safe with handles.
     std::vector<NavAgent*> live;

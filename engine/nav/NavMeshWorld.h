@@ -4,7 +4,8 @@
 //
 // "Scanning the graph" bakes a new mesh from every active NavMeshSource in the scene
 // with `settings`; agents that exist at that moment are put onto the new mesh where
-// they stand and plan again toward their destinations.
+// they stand and plan again toward their destinations. A tiled mesh is rebaked only
+// where its input changed, and a bake of input seen before reuses that mesh.
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshSettings.h"
@@ -44,6 +45,16 @@ public:
     // Bakes from every active NavMeshSource. True when a mesh exists afterwards; on a
     // failed bake the previous mesh is dropped and the reason is in lastBake().error.
     bool Scan();
+    // Scans again after the scenery changed (walls lowered, an area opened). A tiled mesh on
+    // the same grid is mended over the next frames, kRescanTilesPerFrame tiles a frame, while
+    // agents keep the mesh they walk on; the new tiles go in together, then every agent plans
+    // again. Otherwise (or with nothing changed) as Scan. True when a mesh exists.
+    bool Rescan();
+    bool rescanPending() const { return rescan_ != nullptr; }
+    // Bakes what is left of a pending rescan now and puts it in.
+    void FinishRescan();
+    // Tiles a frame: a fixed count, so a run repeats exactly whatever the machine.
+    static constexpr int kRescanTilesPerFrame = 2;
     bool Bake(const NavGeometry& geometry);
     void ClearMesh();
     NavGeometry CollectGeometry() const;
@@ -69,6 +80,8 @@ private:
     bool AddToCrowd(NavAgent& a, const Vec3& at);
     void RemoveFromCrowd(NavAgent& a);
     void RebuildCrowd();
+    void ReplanAll();
+    void ContinueRescan(bool toTheEnd);
     void BeforeCrowd(NavAgent& a, float dt);
     void AfterCrowd(NavAgent& a, float dt);
     void RequestMove(NavAgent& a, const Vec3& dest);
@@ -76,6 +89,8 @@ private:
     Scene& scene_;
     std::unique_ptr<Impl> impl_;
     NavBakeStats lastBake_;
+    NavTileKeys tileKeys_;  // of the mesh in use, when it is tiled
+    std::unique_ptr<NavRebake> rescan_;
     std::vector<Ref<NavAgent>> agents_;
 };
 

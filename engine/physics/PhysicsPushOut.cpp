@@ -103,18 +103,22 @@ void PhysicsWorld::Impl::PushOut(BodyRec& b, const Vec3& moveVelocity) {
 
 bool PhysicsWorld::Impl::KeepKinematicOut() {
     bool pushed = false;
-    for (auto& bp : bodies) {
-        BodyRec& b = *bp;
-        if (!b.movedByCode) continue;
+    for (auto& bp : bodies) pushed |= KeepKinematicOut(*bp);
+    return pushed;
+}
+
+bool PhysicsWorld::Impl::KeepKinematicOut(BodyRec& b) {
+    {
+        if (!b.movedByCode) return false;
         b.movedByCode = false;
         Rigidbody* rb = b.rb.Get();
-        if (!rb || !b.builtKinematic || !b.body) continue;
+        if (!rb || !b.builtKinematic || !b.body) return false;
         if (b.solids.empty()) {
             // Nothing of it can be pushed (a rider's ragdoll part riding along): only the
             // velocity its contacts would report is kept.
             const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
             b.sweepVelocity = b.codeMove / dt;
-            continue;
+            return false;
         }
         // The node that code moves is the outermost body's: a tank's model body rides on
         // the tank's root body, and the correction must carry the whole tank.
@@ -127,11 +131,10 @@ bool PhysicsWorld::Impl::KeepKinematicOut() {
         // Its contacts this step report the velocity of the move code made.
         b.sweepVelocity = b.codeMove / dt;
         const Vec3 push = FindPushOut(b, factor, true, b.sweepVelocity);
-        if (push == Vec3(0)) continue;
+        if (push == Vec3(0)) return false;
         outer->transform()->SetPosition(outer->transform()->position() + push);
-        pushed = true;
+        return true;
     }
-    return pushed;
 }
 
 }  // namespace engine

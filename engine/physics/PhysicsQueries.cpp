@@ -57,7 +57,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     std::vector<RaycastHit> out;
     const float len = glm::length(direction);
     if (!(len > 1e-12f) || !(maxDistance > 0)) return out;
-    impl_->Sync();
+    impl_->SyncForQuery();
     const Vec3 dir = direction / len;
     const float dist = std::min(maxDistance, kMaxRayLength);
     const Vec3 to = origin + dir * dist;
@@ -91,7 +91,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
     std::vector<Collider*> out;
     if (!(radius >= 0)) return out;
     Impl& I = *impl_;
-    I.Sync();
+    I.SyncForQuery();
     AabbCollector cb;
     I.broadphase.aabbTest(ToBt(center - Vec3(radius)), ToBt(center + Vec3(radius)), cb);
     std::vector<ColliderRec*> recs;

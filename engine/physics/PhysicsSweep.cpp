@@ -49,7 +49,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 
 Vec3 PhysicsWorld::SweepBody(Rigidbody* rb, const Vec3& delta) {
     Impl& I = *impl_;
-    I.Sync();
+    I.SyncForQuery();
     BodyRec* b = PhysicsAccess::Rec(*rb);
     Transform* t = rb->transform();
     const Vec3 start = t->position();

@@ -177,6 +177,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     PhysicsAccess::Rec(*c) = r.get();
     impl_->colliders.push_back(std::move(r));
     impl_->structureDirty = true;
+    c->transform()->SetWatched(true);
 }
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
@@ -204,6 +205,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     PhysicsAccess::Rec(*rb) = b.get();
     impl_->bodies.push_back(std::move(b));
     impl_->structureDirty = true;
+    rb->transform()->SetWatched(true);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody* rb) {
@@ -251,6 +253,8 @@ BodyRec* PhysicsWorld::Impl::OwnerOf(Collider* c) const {
 void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
 
 void PhysicsWorld::Impl::Sync() {
+    fullSyncFrame = Time::frameCount();
+    scene.TakeWatchedMoves();  // everything is looked at below
     for (auto& r : colliders) SyncCollider(*r);
     structureDirty = false;
     pushedThisSync = false;
@@ -273,6 +277,40 @@ void PhysicsWorld::Impl::Sync() {
         auto& objs = world.getCollisionObjectArray();
         for (int i = 0; i < objs.size(); ++i) world.refreshBroadphaseProxy(objs[i]);
     }
+}
+
+void PhysicsWorld::Impl::SyncForQuery() {
+    if (structureDirty || inStep || fullSyncFrame != Time::frameCount() || layerVersion != Physics::LayerMatrixVersion())
+        return Sync();
+    SyncMoved();
+}
+
+void PhysicsWorld::Impl::SyncMoved() {
+    // The nodes logged since the last sync: their colliders first, then their bodies, as
+    // the full sync does. Returns the bodies it synced.
+    auto syncLogged = [this]() -> std::vector<BodyRec*>& {
+        const std::vector<Transform*> moved = scene.TakeWatchedMoves();
+        scratchBodies.clear();
+        for (Transform* t : moved) {
+            scratchColliders.clear();
+            t->gameObject()->GetComponents<Collider>(scratchColliders);
+            for (Collider* c : scratchColliders)
+                if (ColliderRec* r = PhysicsAccess::Rec(*c)) SyncCollider(*r);
+            if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
+                if (BodyRec* b = PhysicsAccess::Rec(*rb)) scratchBodies.push_back(b);
+        }
+        for (BodyRec* b : scratchBodies) SyncBody(*b);
+        return scratchBodies;
+    };
+    pushedThisSync = false;
+    bool kept = false;
+    for (BodyRec* b : syncLogged()) kept |= KeepKinematicOut(*b);
+    // Bodies put back beside walls (and pushed dynamic bodies) moved their nodes again, and
+    // with them their sensors and child shapes: mirror those moves too.
+    if (kept || pushedThisSync)
+        for (BodyRec* b : syncLogged()) b->movedByCode = false;
+    pushedThisSync = false;
+    retiredShapes.clear();
 }
 
 void PhysicsWorld::Impl::SyncCollider(ColliderRec& r) {

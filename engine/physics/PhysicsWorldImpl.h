@@ -60,7 +60,14 @@ struct PhysicsWorld::Impl {
     detail::ColliderRec* ColliderOf(const btCollisionObject* o, int childIndex) const;
     int LayerOf(const btCollisionObject* o) const;
 
+    // Mirrors every collider and body (fields and poses) into Bullet: before each step, and
+    // before the first query of a frame.
     void Sync();
+    // Before a query: the first of a frame syncs all; later ones catch up on the nodes that
+    // moved since (field changes made between two queries of one frame wait for the next
+    // frame), so a frame's cost does not grow with queries times objects.
+    void SyncForQuery();
+    void SyncMoved();
     void SyncCollider(detail::ColliderRec& r);
     void SyncBody(detail::BodyRec& b);
     void BuildOwnObject(detail::ColliderRec& r, const ShapeGeometry& g);
@@ -91,6 +98,7 @@ struct PhysicsWorld::Impl {
     // Kinematic bodies that code moved into static colliders are put back beside them, by
     // moving their outermost body's node. True when any was moved.
     bool KeepKinematicOut();
+    bool KeepKinematicOut(detail::BodyRec& b);
     // The world pose of a collider's shape as Bullet holds it.
     btTransform ShapePose(const detail::ColliderRec& r) const;
     bool Gap(const detail::ColliderRec& a, const detail::ColliderRec& b, ShapeGap& out) const;
@@ -116,6 +124,9 @@ struct PhysicsWorld::Impl {
     // static colliders that did not move keeps its trigger state without a test.
     uint64_t stepIndex = 1;
     uint64_t matrixChangedAtStep = 0;
+    uint64_t fullSyncFrame = ~0ull;  // Time::frameCount() of the last full sync
+    std::vector<Collider*> scratchColliders;
+    std::vector<detail::BodyRec*> scratchBodies;
 
     struct SweepTouch {
         Ref<Collider> mover, other;

@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/platform/JournalCheckpointer.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Log.h"
 
@@ -112,11 +113,10 @@ int PreferenceStore::Open() {
     };
     if (!Exec("PRAGMA synchronous=NORMAL")) return failed();
     // A short journal, cut back after every checkpoint: the store never needs more than a
-    // few hundred kilobytes of free disk beyond the file itself.
-    if (!Exec(fmt::format("PRAGMA wal_autocheckpoint={}", kCheckpointPages).c_str()) ||
-        !Exec(fmt::format("PRAGMA journal_size_limit={}", kJournalSizeLimit).c_str())) {
-        return failed();
-    }
+    // few hundred kilobytes of free disk beyond the file itself. The checkpoints run on
+    // their own thread (the hook replaces the one that would run them inside a set).
+    if (!Exec(fmt::format("PRAGMA journal_size_limit={}", kJournalSizeLimit).c_str())) return failed();
+    sqlite3_wal_hook(db_, &PreferenceStore::AfterCommit, this);
     if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID")) {
         return failed();
     }
@@ -134,10 +134,28 @@ int PreferenceStore::Open() {
         prep("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", &set_) &&
         prep("DELETE FROM prefs WHERE key = ?1", &del_) && prep("DELETE FROM prefs", &delAll_) &&
         prep("SELECT key FROM prefs ORDER BY key", &keys_);
-    return prepared ? SQLITE_OK : failed();
+    if (!prepared) return failed();
+    checkpointer_ = std::make_unique<JournalCheckpointer>(file_);
+    return SQLITE_OK;
 }
 
+int PreferenceStore::AfterCommit(void* self, sqlite3* db, const char*, int journalPages) {
+    auto* store = static_cast<PreferenceStore*>(self);
+    if (journalPages >= kCheckpointPages && store->checkpointer_) store->checkpointer_->Request();
+    // Sets faster than the disk takes them: copy back here, as every set did before the
+    // thread, so the journal cannot outgrow the disk.
+    if (journalPages >= kBackstopPages) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return SQLITE_OK;
+}
+
+void PreferenceStore::WaitForCheckpoints() {
+    if (checkpointer_) checkpointer_->WaitIdle();
+}
+
+unsigned PreferenceStore::CheckpointsDone() const { return checkpointer_ ? checkpointer_->Completed() : 0; }
+
 void PreferenceStore::Close() {
+    checkpointer_.reset();  // its connection goes first: the last one to close tidies the journal
     for (sqlite3_stmt** s : {&get_, &set_, &del_, &delAll_, &keys_}) {
         sqlite3_finalize(*s);
         *s = nullptr;

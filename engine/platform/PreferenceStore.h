@@ -16,9 +16,13 @@
 // it could still read, so the game keeps running; nothing from then on reaches the disk.
 //
 // The journal is kept small: it is checkpointed every few hundred kilobytes and cut back
-// after each checkpoint, so a nearly full disk still takes the next save.
+// after each checkpoint, so a nearly full disk still takes the next save. Checkpoints (the
+// copy back into the file and its flush to disk) run on a thread of their own, so a set
+// costs a frame only the write into the journal; a set is committed, and survives a kill,
+// before it returns, as it always was.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +33,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class JournalCheckpointer;
 
 class PreferenceStore {
 public:
@@ -74,6 +80,13 @@ public:
     // leaves the journal file no larger than the second.
     static constexpr int kCheckpointPages = 64;
     static constexpr long long kJournalSizeLimit = 512 * 1024;
+    // A journal this long means the thread falls behind: the set that reaches it copies back
+    // on its own.
+    static constexpr int kBackstopPages = 2 * kCheckpointPages;
+
+    // Waits for the checkpoints asked for so far; and how many ran (copied the whole journal).
+    void WaitForCheckpoints();
+    unsigned CheckpointsDone() const;
 
     // False once the store has fallen back to memory (or never opened its file).
     bool IsPersistent() const { return db_ != nullptr; }
@@ -90,6 +103,8 @@ private:
     void FallBackToMemory(const char* what, int code);
     void ImportReadable();
     bool Exec(const char* sql);
+    // After every commit, with the journal's length in pages.
+    static int AfterCommit(void* self, sqlite3* db, const char* name, int journalPages);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -98,6 +113,7 @@ private:
     sqlite3_stmt* del_ = nullptr;
     sqlite3_stmt* delAll_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
+    std::unique_ptr<JournalCheckpointer> checkpointer_;  // while the file is open
     Entries memory_;  // used only after a fallback
     bool reported_ = false;
     bool triedRecovery_ = false;  // a damaged file is mended once a run, never in a loop

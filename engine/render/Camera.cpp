@@ -28,6 +28,8 @@ void Camera::Reflect(Fields<Camera>& f) {
     f("depth", &Camera::depth);
     f("orthographic", &Camera::orthographic);
     f("orthographicSize", &Camera::orthographicSize);
+    f("screenPixels", &Camera::screenPixels);
+    f("drawOverUi", &Camera::drawOverUi);
 }
 
 void Camera::OnEnable() {
@@ -77,6 +79,10 @@ Mat4 Camera::worldToCameraMatrix() const {
 Mat4 Camera::projectionMatrix() const {
     float n = std::max(nearClipPlane, 1e-4f);
     float f = std::max(farClipPlane, n + 1e-3f);
+    if (screenPixels) {
+        const float w = 0.5f * static_cast<float>(Screen::width()), h = 0.5f * static_cast<float>(Screen::height());
+        return glm::ortho(-w, w, -h, h, n, f);
+    }
     if (orthographic) {
         float h = orthographicSize, w = h * aspect();
         return glm::ortho(-w, w, -h, h, n, f);
@@ -96,7 +102,9 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 Vec3 Camera::ViewportToWorldPoint(const Vec3& v) const {
     float nx = v.x * 2 - 1, ny = v.y * 2 - 1;
     Vec3 local;
-    if (orthographic) {
+    if (screenPixels) {
+        local = {(v.x - 0.5f) * static_cast<float>(Screen::width()), (v.y - 0.5f) * static_cast<float>(Screen::height()), v.z};
+    } else if (orthographic) {
         local = {nx * orthographicSize * aspect(), ny * orthographicSize, v.z};
     } else {
         float t = std::tan(0.5f * std::clamp(fieldOfView, 0.01f, 179.f) * math::kDeg2Rad);

@@ -28,6 +28,13 @@ public:
     bool orthographic = false;
     float orthographicSize = 5; // half the view height in world units
     bool clearColor = true;     // false: draw over what earlier cameras drew (depth only)
+    // An orthographic view one screen pixel per world unit, centred on the camera: placed at
+    // the root canvas (whose world units are screen pixels) it sees each widget where the
+    // widget is drawn, so a model under a widget shows inside it. No shadows, no radar fog.
+    bool screenPixels = false;
+    // Draws after the interface is painted: models shown inside screens stay in front of
+    // the panels they sit on.
+    bool drawOverUi = false;
 
     static void Reflect(Fields<Camera>& f);
 

@@ -324,7 +324,7 @@ GlRenderer::Variant& GlRenderer::UseVariant(int bits) {
 void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent) {
     const bool fogOn = RenderSettings::FogEnabled();
     auto bitsOf = [&](const DrawItem& it) {
-        int bits = fogOn && it.fog ? kFog : 0;
+        int bits = fogThisCamera_ && fogOn && it.fog ? kFog : 0;
         if (it.flat) bits |= kFlat;
         else if (shadowsThisCamera_ && it.receiveShadows) bits |= kShadows;
         return bits;
@@ -385,7 +385,7 @@ void GlRenderer::DrawBillboards(const Camera& cam, const std::vector<BillboardBa
     billboard_.Use();
     billboard_.Set("uViewProj", cam.viewProjectionMatrix());
     UploadGlobals(billboard_);
-    billboard_.Set("uFogOn", RenderSettings::FogEnabled() ? 1.f : 0.f);
+    billboard_.Set("uFogOn", fogThisCamera_ && RenderSettings::FogEnabled() ? 1.f : 0.f);
     glBindVertexArray(bbVao_);
     glBindBuffer(GL_ARRAY_BUFFER, bbVbo_);
     glEnable(GL_BLEND);
@@ -428,8 +428,17 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
     stats_.cameras = stats_.opaque = stats_.transparent = stats_.shadowCasters = stats_.billboards = stats_.drawCalls = 0;
     stats_.shadowCastersCulled = 0;
     stats_.renderScale = scale_;
+    DrawCameras(scene, widthPx, heightPx, false);
+    PurgeUnused();
+}
+
+void GlRenderer::RenderOverUi(Scene& scene, int widthPx, int heightPx) { DrawCameras(scene, widthPx, heightPx, true); }
+
+void GlRenderer::DrawCameras(Scene& scene, int widthPx, int heightPx, bool overUi) {
     if (!ready_) return;
     auto cams = Camera::allCameras(&scene);
+    std::erase_if(cams, [overUi](const Camera* c) { return c->drawOverUi != overUi; });
+    if (overUi && cams.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, widthPx, heightPx);
     if (cams.empty()) {
@@ -441,16 +450,25 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
     // The picture's own size: the window's at scale 1, else smaller and stretched after.
     int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(widthPx) * scale_)));
     int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(heightPx) * scale_)));
-    bool offscreen = samples_ > 0 || w != widthPx || h != heightPx;
+    // Models drawn over the interface sit among its full-size widgets: never scaled.
+    bool offscreen = !overUi && (samples_ > 0 || w != widthPx || h != heightPx);
+    if (!offscreen) {
+        w = widthPx;
+        h = heightPx;
+    }
     if (offscreen && !target_.Ensure(w, h, samples_)) {
         offscreen = false;
         w = widthPx;
         h = heightPx;
     }
-    stats_.pictureWidth = w;
-    stats_.pictureHeight = h;
-    EnsureShadowMap(ShadowMapSizeFor(w, h, maxShadowSize_));
-    stats_.shadowMapSize = shadowSize_;
+    if (!overUi) {
+        // The world's picture sets the figures and the map size; models over the
+        // interface use the map as it is.
+        stats_.pictureWidth = w;
+        stats_.pictureHeight = h;
+        EnsureShadowMap(ShadowMapSizeFor(w, h, maxShadowSize_));
+        stats_.shadowMapSize = shadowSize_;
+    }
     auto bindPicture = [&] {
         if (offscreen) target_.Bind();
         else glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -467,7 +485,9 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
         stats_.shadowCasters += static_cast<int>(list_.shadowCasters.size());
 
         Mat4 lightViewProj(1);
-        shadowsThisCamera_ = light && light->shadows && !list_.shadowCasters.empty();
+        // A view in screen pixels shows models inside screens: no ground to shade, no fog.
+        shadowsThisCamera_ = !cam->screenPixels && light && light->shadows && !list_.shadowCasters.empty();
+        fogThisCamera_ = !cam->screenPixels;
         if (shadowsThisCamera_) {
             lightViewProj = FitShadow(*cam, *light, shadowSize_);
             DrawShadows(list_, lightViewProj);
@@ -522,7 +542,6 @@ void GlRenderer::Render(Scene& scene, int widthPx, int heightPx) {
     glDisable(GL_DEPTH_TEST);
     if (offscreen) target_.Present(widthPx, heightPx);
     glViewport(0, 0, widthPx, heightPx);
-    PurgeUnused();
 }
 
 }  // namespace engine

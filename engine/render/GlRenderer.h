@@ -37,6 +37,7 @@ public:
     ~GlRenderer() override;
     bool Init(std::string* error) override;
     void Render(Scene& scene, int widthPx, int heightPx) override;
+    void RenderOverUi(Scene& scene, int widthPx, int heightPx) override;
     void Shutdown() override;
 
     // 3D picture size as a fraction of the window's per side, (0, 1].
@@ -88,6 +89,8 @@ private:
     void PurgeUnused();
     // Hands every global shader value to `program` (which must be in use).
     static void UploadGlobals(GlProgram& program);
+    // One pass over the cameras that draw before the interface, or over it.
+    void DrawCameras(Scene& scene, int widthPx, int heightPx, bool overUi);
 
     int maxShadowSize_;
     int shadowSize_ = 0;
@@ -107,6 +110,7 @@ private:
     SceneTarget target_;
     GLint uShadowModel_ = -1;
     bool shadowsThisCamera_ = false;
+    bool fogThisCamera_ = true;
     CameraValues camValues_;
     uint64_t cameraStamp_ = 0;
     int activeVariant_ = -1;

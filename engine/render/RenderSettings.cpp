@@ -18,7 +18,13 @@ void RenderSettings::SetFogCenter(const Vec3& c) { ShaderGlobals::SetVector(fog_
 
 void RenderSettings::DisableFog() { ShaderGlobals::Clear(fog_names::kDistance); }
 
-bool RenderSettings::FogEnabled() { return ShaderGlobals::Has(fog_names::kDistance); }
+namespace {
+bool gFogAllowed = true;
+}
+
+bool RenderSettings::FogEnabled() { return gFogAllowed && ShaderGlobals::Has(fog_names::kDistance); }
+
+void RenderSettings::SetFogAllowed(bool allowed) { gFogAllowed = allowed; }
 
 FogGradient RenderSettings::fog() {
     FogGradient f;

@@ -35,7 +35,10 @@ public:
     static void SetFog(float distance, float length, const Color& color, const Color& fogColor);
     static void SetFogCenter(const Vec3& center);
     static void DisableFog();
+    // On while "_GradientDistance" is set and the fog is allowed.
     static bool FogEnabled();
+    // The switch for measuring or reviewing the world without fog (--no-fog); on by default.
+    static void SetFogAllowed(bool allowed);
     // The current values (defaults for the ones not set).
     static FogGradient fog();
 

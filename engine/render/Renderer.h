@@ -27,8 +27,12 @@ public:
     virtual ~Renderer() = default;
     // False (with the reason in `error`) when the renderer cannot work here.
     virtual bool Init(std::string* error) = 0;
-    // Draws every enabled camera of `scene` into the current framebuffer.
+    // Draws every enabled camera of `scene` into the current framebuffer, except those
+    // that draw over the interface.
     virtual void Render(Scene& scene, int widthPx, int heightPx) = 0;
+    // Draws the cameras that draw over the interface (Camera::drawOverUi), once the
+    // interface has been painted.
+    virtual void RenderOverUi(Scene&, int, int) {}
     virtual void Shutdown() = 0;
     const RenderStats& stats() const { return stats_; }
 

@@ -14,6 +14,13 @@ double Micros(Clock::time_point a, Clock::time_point b) { return std::chrono::du
 
 Scene::Scene() : previous_(gCurrent) { MakeCurrent(); }
 
+std::vector<Transform*> Scene::TakeWatchedMoves() {
+    std::vector<Transform*> moved = std::move(watchedMoves_);
+    watchedMoves_.clear();
+    for (Transform* t : moved) t->logged_ = false;
+    return moved;
+}
+
 Scene::~Scene() {
     Clear(false);
     FlushDestroys(true);

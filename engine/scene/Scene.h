@@ -105,9 +105,13 @@ public:
     struct FrameTimings { double physicsUs = 0, updateUs = 0, renderUs = 0, totalUs = 0; int physicsSteps = 0; };
     const FrameTimings& lastTimings() const { return timings_; }
 
+    // The watched nodes that moved since the last call, each once (see Transform::SetWatched).
+    std::vector<Transform*> TakeWatchedMoves();
+
 private:
     friend class GameObject;
     friend class Component;
+    friend class Transform;
     void AddSystem(std::type_index t, std::unique_ptr<SceneSystem> s);
     void RegisterComponent(Component* c);     // into per-frame lists when active+enabled
     void UnregisterComponent(Component* c);
@@ -123,6 +127,7 @@ private:
         for (size_t i = 0; i < systemOrder_.size(); ++i) f(*systemOrder_[i]);
     }
 
+    std::vector<Transform*> watchedMoves_;  // before the objects: their nodes leave it as they go
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t liveObjects_ = 0;
     bool objectsHoles_ = false;

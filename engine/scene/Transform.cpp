@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +11,18 @@ namespace {
 uint32_t gVersionCounter = 0;
 }
 
+Transform::~Transform() {
+    if (logged_)
+        if (Scene* s = gameObject() ? gameObject()->scene() : nullptr) std::erase(s->watchedMoves_, this);
+}
+
 void Transform::MarkDirty() {
+    if (watched_ && !logged_) {
+        if (Scene* s = gameObject() ? gameObject()->scene() : nullptr) {
+            logged_ = true;
+            s->watchedMoves_.push_back(this);
+        }
+    }
     // Every node below takes a new version too (not only the clean ones), so a node's own
     // version is its world version: the physics sync reads it for thousands of nodes per
     // ray cast, far more often than poses are set.
@@ -19,24 +31,33 @@ void Transform::MarkDirty() {
     for (Transform* c : children_) c->MarkDirty();
 }
 
+// A set that changes nothing keeps the node's version: the turret that is put back to
+// rest every frame, an agent standing still, do not make every node below them (and the
+// systems that mirror them) look again.
 void Transform::SetLocalPosition(const Vec3& p) {
+    if (p == localPos_ && version_ != 0) return;
     localPos_ = p;
     dirty_ = false;  // force propagation so children see the move
     MarkDirty();
 }
 void Transform::SetLocalRotation(const Quat& q) {
-    localRot_ = glm::normalize(q);
+    const Quat n = glm::normalize(q);
+    if (n == localRot_ && version_ != 0) return;
+    localRot_ = n;
     dirty_ = false;
     MarkDirty();
 }
 void Transform::SetLocalScale(const Vec3& s) {
+    if (s == localScale_ && version_ != 0) return;
     localScale_ = s;
     dirty_ = false;
     MarkDirty();
 }
 void Transform::SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
+    const Quat n = glm::normalize(q);
+    if (p == localPos_ && n == localRot_ && version_ != 0) return;
     localPos_ = p;
-    localRot_ = glm::normalize(q);
+    localRot_ = n;
     dirty_ = false;
     MarkDirty();
 }

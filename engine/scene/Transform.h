@@ -12,6 +12,7 @@ namespace engine {
 class Transform : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
 
     // Local values.
     const Vec3& localPosition() const { return localPos_; }
@@ -70,6 +71,10 @@ public:
     // Counts changes of this node's world pose (own or inherited). Systems that mirror
     // transforms (physics, UI) compare it with the value they last saw.
     uint32_t worldVersion() const { return version_; }
+    // A system that mirrors this node (physics) watches it: every move of a watched node is
+    // then logged once in its scene (Scene::TakeWatchedMoves), so the system can catch up on
+    // the nodes that moved instead of looking at all of them.
+    void SetWatched(bool on) { watched_ = on; }
 
 private:
     friend class GameObject;
@@ -85,6 +90,8 @@ private:
     mutable Mat4 world_{1};
     mutable bool dirty_ = true;
     uint32_t version_ = 0;
+    bool watched_ = false;
+    bool logged_ = false;  // in the scene's log of watched moves
 };
 
 }  // namespace engine

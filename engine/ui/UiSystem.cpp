@@ -62,7 +62,8 @@ void UiSystem::Layout() {
         } else if (t->localPosition() != pos) {
             t->SetLocalPosition(pos);
         }
-        if (t->localScale() != Vec3(s, s, 1)) t->SetLocalScale({s, s, 1});
+        // Uniform, so a model shown under a widget keeps its proportions.
+        if (t->localScale() != Vec3(s)) t->SetLocalScale(Vec3(s));
         if (t->localRotation() != Quat(1, 0, 0, 0)) t->SetLocalRotation(Quat(1, 0, 0, 0));
         auto* rt = c->gameObject()->GetOrAddComponent<RectTransform>();
         rt->pivot = {0.5f, 0.5f};

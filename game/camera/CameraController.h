@@ -17,6 +17,8 @@ class Camera;
 
 namespace game {
 
+struct QuestData;
+
 class CameraController : public SceneSingleton<CameraController> {
 public:
     engine::Ref<engine::Transform> target;
@@ -65,11 +67,17 @@ public:
     void SetQuestTarget(engine::Transform* t) { questTarget.Reset(t); }
     float GetQuestTargetDistance() const;
     void SetZoomLevel(int add);
+    // The introduction of a new quest: after a second the camera flies to `target`, holds
+    // the view for questShowTime and returns to the tank (game/camera/CameraQuestFlight.cpp).
+    void StartQuestFlight(engine::Transform* target, const QuestData& quest);
+    bool IsQuestFlight() const { return questFlight_; }
 
     // The framing list entry for a mode at the given levels; empty when none matches.
     std::optional<CameraInfo> GetCameraInfo(CameraType type) const;
 
 private:
+    bool questFlight_ = false;
+    engine::Routine QuestFlight(engine::Ref<engine::Transform> target, bool bossGoal);
     void CopyFraming();
     engine::Routine ShakeRoutine(float amount, float duration);
 };

@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/data/TableDataManager.h"
+#include "game/fx/EffectManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
@@ -43,10 +44,10 @@ void LoadingManager::LoadManager() {
     engine::Log::Info("LoadingManager: phase 2 (managers)");
     phase = 2;
     std::vector<LoadStep> steps;
-    // The effect pool's step joins after the stage manager's once it exists.
     steps.push_back([](std::function<void()> finish) { UserDataManager::instance()->Load(std::move(finish)); });
     steps.push_back([](std::function<void()> finish) { UIManager::instance()->Load(std::move(finish)); });
     steps.push_back([](std::function<void()> finish) { StageManager::instance()->Load(std::move(finish)); });
+    steps.push_back([](std::function<void()> finish) { EffectManager::instance()->Load(std::move(finish)); });
     RunPhase(std::move(steps), &LoadingManager::LoadComplete);
 }
 

@@ -229,6 +229,15 @@ const QuestData* TableDataManager::GetCurrentQuestData(int stageNo) {
     return nullptr;
 }
 
+void TableDataManager::SetQuestDatas(std::vector<QuestData> rows) {
+    questRows_.clear();
+    QuestDatas.clear();
+    for (QuestData& d : rows) {
+        questRows_.push_back(std::move(d));
+        QuestDatas[questRows_.back().StageNo].push_back(&questRows_.back());
+    }
+}
+
 const QuestData* TableDataManager::GetQuestData(int stageNo, int id) const {
     // File order, whatever sorting the stage's list has had since.
     for (const QuestData& q : questRows_)

@@ -100,6 +100,9 @@ public:
     const DropItemBoxTableData* GetDropBoxData(int boxId, int id) const;
     bool IsAdsBox(int boxId) const;
 
+    // Replaces the quest table with these rows (a chain of quests of one's own, for tests).
+    void SetQuestDatas(std::vector<QuestData> rows);
+
     // The ten table files, in load order.
     static const std::vector<std::string>& TableNames();
 

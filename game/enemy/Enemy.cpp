@@ -16,6 +16,9 @@
 #include "game/play/TankHealth.h"
 #include "game/play/TankTurret.h"
 #include "game/stage/Stage.h"
+#include "game/quest/QuestManager.h"
+#include "game/quest/QuestRules.h"
+#include "game/core/GameManager.h"
 #include "game/stage/StageManager.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/UIManager.h"
@@ -162,12 +165,12 @@ void Enemy::OnDie() {
     Stage* stage = StageManager::instance() ? StageManager::instance()->CurrentStage() : nullptr;
     // The player's choice of target is made afresh now that this one is down.
     if (Player* p = stage ? stage->GetPlayer() : nullptr) p->isTarget = false;
-    if (stage && stage->questCurrentData) {
+    if (stage && stage->CurrentQuest()) {
         if (enemyInfo.enemyType == EnemyType::Tank) {
             if (TankCharacter* c = tankCharacter.Get()) c->Die();
             SetFace(FaceType::Dead);
         }
-        // The kill is reported to the quest chain here once quests exist.
+        if (auto goal = QuestRules::KillGoal(enemyInfo.enemyType)) stage->ReportQuest(QuestType::Kill, *goal, enemyInfo.level);
     }
     if (CameraController* cam = CameraController::instance()) cam->Shake();
     if (tank) tank->SetActive(false);
@@ -176,7 +179,13 @@ void Enemy::OnDie() {
         ui->remainRespawnTime = remainRespawnTime;
         ui->OnDie(true);
     }
-    // The quest targets are reset and refreshed 0.1 s later here once quests exist.
+    // The fallen enemy no longer counts among the nearest targets: they are picked afresh.
+    QuestManager* quests = QuestManager::instance();
+    quests->isEnemyCheckTime = false;
+    quests->ResetQuestTarget();
+    GameManager::instance()->Delay(0.1f, [] {
+        if (QuestManager::IsInstance()) QuestManager::instance()->SetQuestTarget();
+    });
     if (EnemyAi* ai = enemyAi.Get()) ai->OnDie();
 }
 

@@ -74,8 +74,10 @@ void GamePlayManager::StartPlay() {
         if (!gm) return;
         if (GamePlayInput* in = gm->input.Get()) in->start = true;
         StageManager* sm = StageManager::instance();
-        if (Stage* stage = sm ? sm->CurrentStage() : nullptr) stage->StartPlay();
-        // The quest check of the stage joins here once quests exist.
+        if (Stage* stage = sm ? sm->CurrentStage() : nullptr) {
+            stage->StartPlay();
+            stage->CheckQuest(0, true);
+        }
         if (UIPlay* ui = UIPlay::instance()) ui->StartPlay();
         CameraController::instance()->StartPlay([self] {
             if (GamePlayManager* g = self.Get()) g->startPlay = true;

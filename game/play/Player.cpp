@@ -382,9 +382,16 @@ void Player::OnOffBuffEffect(bool on) { SetShown(buffEffect, on); }
 // ---------------------------------------------------------------- zones
 
 // Trigger callbacks of the tank's range and pickup sensors reach this component too: a zone
-// counts only where it reaches the tank's own body.
+// counts only where it reaches the tank's own body, the solid capsule of the level model
+// (the rider's capsules are switched off).
 bool Player::TouchesBody(const engine::Collider* other) const {
-    const auto* body = GetComponent<engine::CapsuleCollider>();
+    const engine::CapsuleCollider* body = GetComponent<engine::CapsuleCollider>();
+    if (!body)
+        for (const engine::CapsuleCollider* c : gameObject()->GetComponentsInChildren<engine::CapsuleCollider>(false))
+            if (c->enabled() && !c->isTrigger) {
+                body = c;
+                break;
+            }
     return !body || !other || body->bounds().Intersects(other->bounds());
 }
 
@@ -401,7 +408,10 @@ void Player::OnTriggerEnter(engine::Collider* other) {
         if (cam) cam->OnEnterBuild(true);
     } else if (other->CompareTag("Factory")) {
         if (cam) cam->OnEnterBuild(true);
-        if (auto* rb = GetComponent<engine::Rigidbody>()) rb->constraints = engine::FreezeAll;
+        // Every axis frozen and then rotation only: what stays is the rotation lock (the
+        // vertical position is free while the screen is up), so the tank can still drive
+        // back out of the zone once the screen is closed.
+        if (auto* rb = GetComponent<engine::Rigidbody>()) rb->constraints = engine::FreezeRotation;
         UIPopup_Factory::SetActive(true);
         RefreshTargetIndicators();
     } else if (other->CompareTag("Radar")) {

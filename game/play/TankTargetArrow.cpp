@@ -2,6 +2,9 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageBuild.h"
+#include "game/stage/StageManager.h"
 
 namespace game {
 
@@ -14,6 +17,18 @@ void TankTargetArrow::ShowArrow(bool show) {
     isShow = show;
     if (!meshRenderer) meshRenderer.Reset(GetComponentInChildren<engine::MeshRenderer>(true));
     if (engine::MeshRenderer* m = meshRenderer.Get()) m->SetEnabled(show);
+}
+
+void TankTargetArrow::LateUpdate() {
+    StageManager* sm = StageManager::IsInstance() ? StageManager::instance() : nullptr;
+    if (!sm || sm->stageClear || !isShow) return;
+    Stage* stage = sm->CurrentStage();
+    StageBuild* market = stage ? stage->Build_Market() : nullptr;
+    if (!market) return;
+    engine::Vec3 to = market->transform()->position() - transform()->position();
+    to.y = 0;
+    if (to.x * to.x + to.z * to.z < 1e-6f) return;
+    transform()->SetForward(to);
 }
 
 }  // namespace game

@@ -17,8 +17,9 @@ public:
     static void Reflect(engine::Fields<TankTargetArrow>&) {}
 
     void OnEnable() override;
-    // Turning toward the stage's market comes with the buildings.
     void ShowArrow(bool show);
+    // While shown, turns at once to face the stage's market on the ground plane.
+    void LateUpdate() override;
 };
 
 }  // namespace game

@@ -11,6 +11,10 @@ class AddTargetInticatorCanvas;
 
 class QuestManager : public SceneSingleton<QuestManager> {
 public:
+    // How many enemies an enemy kill quest marks, and how often they are re-picked.
+    static constexpr size_t kEnemyTargets = 4;
+    static constexpr float kEnemyCheckInterval = 5.f;
+
     std::vector<engine::Ref<AddTargetInticatorCanvas>> targetInticators;  // newest first for enemies
     float checkTime = 0;
     bool isEnemyCheckTime = false;
@@ -18,6 +22,13 @@ public:
     bool IsEnemyCheckTime() const { return isEnemyCheckTime; }
     void SetQuestTarget();
     void ResetQuestTarget();
+
+    void LateUpdate() override;
+
+private:
+    // A quest whose target is missing from the stage is reported once, not on every refresh.
+    int loggedMissing_ = -1;
+    void ReportMissing(int stageNo, int questId, const char* what);
 };
 
 }  // namespace game

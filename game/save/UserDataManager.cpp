@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace game {
 namespace {
@@ -419,6 +420,20 @@ void UserDataManager::LoadQuest() {
     }
     // Quests added to the table since the record was written gain their entries.
     if (AddMissingQuests()) SaveQuestData();
+    ReportUnknownQuests();
+}
+
+void UserDataManager::ReportUnknownQuests() {
+    // Entries of quests the table no longer has stay in the record (an older or newer table
+    // may know them again) but count for nothing; each is named once per run.
+    static std::set<std::pair<int, int>> reported;
+    std::string ids;
+    for (const QuestCompleteData& q : questData.QuestCompleteDatas) {
+        if (TableDataManager::instance()->GetQuestData(q.stage, q.id)) continue;
+        if (!reported.insert({q.stage, q.id}).second) continue;
+        ids += fmt::format("{}{}:{}", ids.empty() ? "" : ", ", q.stage, q.id);
+    }
+    if (!ids.empty()) engine::Log::Warn("saved quests not in the quest table, kept and ignored (stage:id): {}", ids);
 }
 
 void UserDataManager::LoadSoldierSlot() {
@@ -641,7 +656,7 @@ void UserDataManager::GetQuestReward(int stageNo, int id) {
 int UserDataManager::QuestCompleteCount(int stageNo) const {
     int n = 0;
     for (const QuestCompleteData& q : questData.QuestCompleteDatas)
-        if (q.stage == stageNo && q.isComplete && q.isGetReward) ++n;
+        if (q.stage == stageNo && q.isComplete && q.isGetReward && TableDataManager::instance()->GetQuestData(q.stage, q.id)) ++n;
     return n;
 }
 
@@ -709,8 +724,9 @@ void UserDataManager::SetNewUpgradeSoldierData(const SoldierData* /*prevSoldierD
 void UserDataManager::LevelUpSoldier(int dataId) {
     if (SoldierData* s = GetSoldierData(dataId)) s->level += 1;
     SaveSoldierData();
-    // Then the tank popup and the soldier info popup refresh if open, and a current
-    // LevelUp/Soldier quest of the stage runs its quest check with amount 0.
+    // Then the tank popup and the soldier info popup refresh if open.
+    StageManager* sm = StageManager::IsInstance() ? StageManager::instance() : nullptr;
+    if (Stage* stage = sm ? sm->CurrentStage() : nullptr) stage->ReportQuest(QuestType::LevelUp, QuestGoalType::Soldier, 0);
 }
 
 void UserDataManager::UpgradeSoldier(const std::vector<int>& dataIds) {

@@ -266,6 +266,8 @@ private:
     void LoadSoldierSlot();
     // Appends an entry for every quest of the play stage that has none; true if any was added.
     bool AddMissingQuests();
+    // Names, once, saved quest entries that the quest table does not have.
+    void ReportUnknownQuests();
     void ConnectTableState();
 };
 

@@ -5,6 +5,7 @@
 #include "game/play/Player.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/PickupCommon.h"
+#include "game/stage/Stage.h"
 #include "game/ui/UI_ItemDropInfo.h"
 
 #include <fmt/format.h>
@@ -70,7 +71,10 @@ void Item_Drop::GetDropItem(int amount) {
     isGet = true;
 
     PickupCommon::Credit(dropItemInfo.ItemType, amount, transform()->position(), fmt::format("drop {}", dropDataId));
-    // The collection quests (gold, oil) are told here once the quest chain exists.
+    if (Stage* stage = PickupCommon::CurrentStage()) {
+        if (dropItemInfo.ItemType == ItemType::Oil) stage->ReportQuest(QuestType::GetItem, QuestGoalType::Oil, amount);
+        if (dropItemInfo.ItemType == ItemType::Gold) stage->ReportQuest(QuestType::GetItem, QuestGoalType::Gold, amount);
+    }
 
     UserDataManager* ud = UserDataManager::instance();
     if (amount == addAmount) {

@@ -7,6 +7,7 @@
 #include "game/play/Player.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/PickupCommon.h"
+#include "game/stage/Stage.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -107,7 +108,9 @@ void Item_DropBox::Pay(const DropItemBoxTableData& row) {
     if (row.RewardType != ItemType::None) {
         PickupCommon::Credit(row.RewardType, row.RewardAmount, transform()->position(),
                              fmt::format("drop box {} row {}", row.BoxId, row.Id));
-        // The gold collection quest is told here once the quest chain exists.
+        if (row.RewardType == ItemType::Gold)
+            if (Stage* stage = PickupCommon::CurrentStage())
+                stage->ReportQuest(QuestType::GetItem, QuestGoalType::Gold, row.RewardAmount);
     } else if (row.TankAbilityType != TankAbilityType::None) {
         if (Player* player = PickupCommon::CurrentPlayer()) player->SetBoxAbility(&row);
     }
@@ -124,7 +127,7 @@ void Item_DropBox::GetDropBox() {
     isGet = true;
     for (const DropItemBoxTableData* row : ChooseRows(*rows, [](int total) { return engine::Random::Range(0, total); }))
         Pay(*row);
-    // The supply-box collection quest is told here once the quest chain exists.
+    if (Stage* stage = PickupCommon::CurrentStage()) stage->ReportQuest(QuestType::GetItem, QuestGoalType::SupplyBox, 1);
     Remove();
 }
 

@@ -99,9 +99,11 @@ void Item_SupplyBox::GetSupplyBox() {
     const engine::Vec3 pos = transform()->position();
     for (const DropItemInfo& d : supplyBoxInfo.dropItemInfos) {
         PickupCommon::Credit(d.ItemType, d.DropAmount, pos, fmt::format("supply box {}", dropDataId));
-        // The gold collection quest is told here once the quest chain exists.
+        if (d.ItemType == ItemType::Gold)
+            if (Stage* stage = PickupCommon::CurrentStage())
+                stage->ReportQuest(QuestType::GetItem, QuestGoalType::Gold, d.DropAmount);
     }
-    // The supply-box collection quest is told here once the quest chain exists.
+    if (Stage* stage = PickupCommon::CurrentStage()) stage->ReportQuest(QuestType::GetItem, QuestGoalType::SupplyBox, 1);
 
     UserDataManager* ud = UserDataManager::instance();
     if (supplyBoxInfo.respawnTime <= 0) {

@@ -34,6 +34,7 @@ int RadarLevel() { return UserDataManager::instance()->GetRadarData().level; }
 void Stage::Init() {
     StageManager::instance()->stageClear = false;
     CheckSoldierAbilityInfo();
+    ConnectQuestReports();
 
     navGraph.Reset(gameObject()->GetComponentInChildren<engine::NavMeshGraph>(true));
     if (!navGraph) engine::Log::Info("navigation graph null !!!");
@@ -138,8 +139,9 @@ void Stage::OnRadarUpgrade() {
             g->WallOff();
         }
     }
-    // The lowered walls and the new area's scenery change where enemies can drive.
-    if (engine::NavMeshGraph* graph = navGraph.Get()) graph->Scan();
+    // The lowered walls and the new area's scenery change where enemies can drive; the
+    // tiles they touch are baked again over the next few frames.
+    if (engine::NavMeshGraph* graph = navGraph.Get()) graph->Rescan();
 }
 
 void Stage::OnRadarUpgradeShader() {

@@ -60,6 +60,12 @@ public:
     void SendStartQuestEvent(int stageNo, int questId);
     void SendCompleteQuestEvent(int stageNo, int questId);
     void SendFailQuestEvent(int stageNo, int questId);
+    // The current quest of the play stage, refreshed into questCurrentData; null when all are claimed.
+    const QuestData* CurrentQuest();
+    // An event source's report: checked only when the current quest is of that kind.
+    void ReportQuest(QuestType type, QuestGoalType goal, int checkGoalLevel);
+    // The save side's quest start and goal-reached reports become this stage's quest events.
+    void ConnectQuestReports();
 
     Player* GetPlayer() const { return player.Get(); }
     std::vector<engine::Ref<Enemy>>& EnemyList() { return enemyList; }

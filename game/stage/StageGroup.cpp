@@ -2,8 +2,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/save/UserDataManager.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageBuild.h"
 #include "game/stage/StageEnemy.h"
 #include "game/stage/StageSupplyBox.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -14,9 +18,19 @@ int RadarLevel() { return UserDataManager::instance()->GetRadarData().level; }
 void StageGroup::Init() {
     if (groupNo < RadarLevel() + 1 && groupWall) groupWall->SetActive(false);
     // Spawn points in kind order; vehicles, prisons and bosses follow the supply boxes,
-    // and the group's repair buildings register with the stage, once those kinds exist.
+    // once those kinds exist.
     for (StageEnemy* e : gameObject()->GetComponentsInChildren<StageEnemy>()) e->Init();
     for (StageSupplyBox* b : gameObject()->GetComponentsInChildren<StageSupplyBox>()) b->Init();
+    // The group's repair stations register with the stage, each once.
+    Stage* stage = GetComponentInParent<Stage>();
+    for (StageBuild* b : gameObject()->GetComponentsInChildren<StageBuild>()) {
+        if (b->GetBuildType() != BuildType::Repair) continue;
+        if (stage) {
+            auto& list = stage->stageRepairBuildList;
+            if (std::none_of(list.begin(), list.end(), [b](auto& r) { return r.Get() == b; })) list.emplace_back(b);
+        }
+        b->Init(false);
+    }
 }
 
 void StageGroup::WallOff() {

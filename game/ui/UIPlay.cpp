@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UIMessageProcess.h"
 #include "game/data/QuestData.h"
+#include "game/quest/UI_QuestInfo.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/play/JoystickRules.h"
 #include "game/save/UserDataManager.h"
@@ -43,7 +44,7 @@ void UIPlay::Reflect(engine::Fields<UIPlay>& f) {
         "damageInfoBase", &UIPlay::damageInfoBase)("damageInfoUI", &UIPlay::damageInfoUI)(
         "recoveryInfoUI", &UIPlay::recoveryInfoUI)("moveUI", &UIPlay::moveUI)("moveAvoidUI", &UIPlay::moveAvoidUI)(
         "btn_Map", &UIPlay::btn_Map);
-    f("itemDropInfoUI", &UIPlay::itemDropInfoUI)("btn_ShopUnLock", &UIPlay::btn_ShopUnLock)(
+    f("itemDropInfoUI", &UIPlay::itemDropInfoUI)("buildInfoUI", &UIPlay::buildInfoUI)("btn_ShopUnLock", &UIPlay::btn_ShopUnLock)(
         "btn_ShopUnLockTutorial", &UIPlay::btn_ShopUnLockTutorial)("btn_ShopLock", &UIPlay::btn_ShopLock)(
         "btn_TankUnLock", &UIPlay::btn_TankUnLock)("btn_TankLock", &UIPlay::btn_TankLock)(
         "btn_TankUnLockTutorial", &UIPlay::btn_TankUnLockTutorial)("tankQuestNoti", &UIPlay::tankQuestNoti)(
@@ -106,9 +107,20 @@ void UIPlay::InitUI() {
     fill(recoveryInfoUI, recoveryInfoUIList, static_cast<UIRecoveryInfo*>(nullptr));
 }
 
-void UIPlay::StartPlay() {
+void UIPlay::HoldJoystick() {
+    if (engine::ui::Joystick* j = m_joystick.Get()) {
+        j->OnPointerUp();
+        j->gameObject()->SetActive(false);
+    }
+}
+
+void UIPlay::ShowJoystick() {
     if (engine::ui::Joystick* j = m_joystick.Get()) j->gameObject()->SetActive(true);
-    // The quest panel opens here too once it exists.
+}
+
+void UIPlay::StartPlay() {
+    ShowJoystick();
+    UI_QuestInfo::SetActive(true);
     UI_TankAbilityInfo::SetActive(true);
 }
 

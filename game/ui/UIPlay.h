@@ -22,6 +22,7 @@ class UIDamageInfo;
 class UIRecoveryInfo;
 class UIEnemyInfo;
 class UI_ItemDropInfo;
+class UI_BuildInfo;
 class TargetIndicatorInCavas;
 struct UIMessage;
 
@@ -49,6 +50,7 @@ public:
     engine::Ref<engine::GameObject> moveAvoidUI;
     engine::Ref<engine::GameObject> btn_Map;
     engine::TemplateRef itemDropInfoUI;
+    engine::TemplateRef buildInfoUI;  // the price label over a construction site
 
     std::vector<engine::Ref<UIEnemyInfo>> enemyInfoUIList;
     std::vector<engine::Ref<UIDamageInfo>> damageInfoUIList;
@@ -75,10 +77,15 @@ public:
     UIPlayerInfo* GetPlayerInfoUI() const { return playerInfoUI.Get(); }
     const engine::TemplateRef& EnemyInfoUI() const { return enemyInfoUI; }
     const engine::TemplateRef& ItemDropInfoUI() const { return itemDropInfoUI; }
+    const engine::TemplateRef& BuildInfoUI() const { return buildInfoUI; }
 
     void Awake() override;
     void InitUI();
     void StartPlay();
+    // Lifts the finger off the joystick and hides it: the tank stands while a building or
+    // a screen has the player's attention.
+    void HoldJoystick();
+    void ShowJoystick();
 
     // --- buttons ---
     void Map_OnClick();
@@ -99,6 +106,9 @@ public:
     void RemoveEnemyInfoUI(UIEnemyInfo* ui);
     void AddItemDropInfoUI(UI_ItemDropInfo* ui);
     void RemoveItemDropInfoUI(UI_ItemDropInfo* ui);
+    // Building labels (name signs, price labels) only move under the info layer.
+    void SetBuildNameUI(engine::GameObject* sign);
+    void SetBuildInfoUI(UI_BuildInfo* ui);
 
     // Off-screen target indicators: the overlay canvas shows them while no screen covers play.
     void AddTargetIndicator(TargetIndicatorInCavas* indicator);

@@ -211,8 +211,7 @@ void UIPlay::OnQuestClear_OnClick() {
     StageManager* sm = StageManager::instance();
     Stage* stage = sm ? sm->CurrentStage() : nullptr;
     if (!stage || !stage->GetPlayer()) return;
-    // Completing the current quest at once comes with the stage's quests.
-    engine::Log::Info("quest clear : no quests on this stage yet");
+    stage->TestCompleteQuest();
 }
 
 void UIPlay::OnAddBadge_OnClick() {

@@ -9,6 +9,7 @@
 #include "game/ui/TargetIndicatorInCavas.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPlay.h"
+#include "game/ui/UI_BuildInfo.h"
 #include "game/ui/UI_ItemDropInfo.h"
 
 #include <algorithm>
@@ -30,6 +31,16 @@ void UIPlay::AddItemDropInfoUI(UI_ItemDropInfo* ui) {
     if (infoBase) ui->transform()->SetParent(infoBase->transform(), false);
     ui->transform()->SetLocalScale(engine::Vec3(1));
     itemDropInfoUIList.emplace_back(ui);
+}
+
+void UIPlay::SetBuildNameUI(engine::GameObject* sign) {
+    if (!sign) return;
+    if (infoBase) sign->transform()->SetParent(infoBase->transform(), false);
+    sign->transform()->SetLocalScale(engine::Vec3(1));
+}
+
+void UIPlay::SetBuildInfoUI(UI_BuildInfo* ui) {
+    if (ui) SetBuildNameUI(ui->gameObject());
 }
 
 void UIPlay::RemoveItemDropInfoUI(UI_ItemDropInfo* ui) {

@@ -321,7 +321,8 @@ TEST(GameOpen, KnownScreensOpenAfterTheBoot) {
         const char* name;
         bool playStarts;
     };
-    for (Case c : {Case{"UIPopup_Noti:UpgradeRadar", true}, Case{"UIPopup_Noti", true}, Case{"UILobby", false}}) {
+    for (Case c : {Case{"UIPopup_Noti:UpgradeRadar", true}, Case{"UIPopup_Noti", true}, Case{"UILobby", false},
+                   Case{"UIPopup_QuestInfo:Complete", true}}) {
         SCOPED_TRACE(c.name);
         GameRun run = RunGame({"--headless", "--frames", "300", "--open", c.name});
         ASSERT_TRUE(run.started);

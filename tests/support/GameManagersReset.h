@@ -4,14 +4,17 @@
 // starts from here. Header-only: every folder of .cpp files under tests/ is a test program,
 // and the benchmarks include it from the source root.
 #include "game/camera/CameraController.h"
+#include "game/quest/QuestManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/ResourcesManager.h"
 #include "game/core/TimeManager.h"
 #include "game/core/UIMessageProcess.h"
 #include "game/data/CSVReader.h"
+#include "game/fx/EffectManager.h"
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/AdsManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
 
@@ -27,8 +30,11 @@ inline void ResetGameManagers() {
     game::StageManager::ResetForTests();
     game::GamePlayManager::ResetForTests();
     game::CameraController::ResetForTests();
+    game::QuestManager::ResetForTests();
     game::UIManager::ResetForTests();
     game::CSVReader::ResetForTests();
+    game::EffectManager::ResetForTests();
+    game::AdsManager::ResetForTests();
 }
 
 }  // namespace support

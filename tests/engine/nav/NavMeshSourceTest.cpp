@@ -152,3 +152,32 @@ TEST(NavTemplates, GraphSourcesAndAgentFromATemplate) {
     for (int i = 0; i < 400 && !agent->reachedEndOfPath(); ++i) scene.Tick(0.02f);
     EXPECT_TRUE(agent->reachedDestination());
 }
+
+TEST_F(SourceStage, ARescanMendsTheChangedTilesOverTheNextFramesThenPutsThemInTogether) {
+    world.settings.tileSize = 32;
+    GameObject* wall = AddChild(ground, "Wall", {0, 1.5f, 0});
+    wall->AddComponent<BoxCollider>()->size = {1, 3, 40};  // cuts the floor in two
+    wall->AddComponent<NavMeshSource>()->area = NavArea::Obstacle;
+    ASSERT_TRUE(world.Scan()) << world.lastBake().error;
+    EXPECT_EQ(world.FindPath({-10, 0, 0}, {10, 0, 0}).status, NavPathStatus::Partial);
+
+    wall->SetActive(false);  // lowered
+    ASSERT_TRUE(world.Rescan());
+    ASSERT_TRUE(world.rescanPending());
+    // Until every changed tile is baked, agents keep the whole old mesh.
+    int frames = 0;
+    while (world.rescanPending() && frames < 100) {
+        EXPECT_EQ(world.FindPath({-10, 0, 0}, {10, 0, 0}).status, NavPathStatus::Partial) << "frame " << frames;
+        scene.Tick(0.02f);
+        ++frames;
+    }
+    EXPECT_FALSE(world.rescanPending());
+    const int rebaked = world.lastBake().rebakedTiles;
+    EXPECT_GT(rebaked, NavMeshWorld::kRescanTilesPerFrame) << "the fixture should take more than one frame";
+    EXPECT_EQ(frames, (rebaked + NavMeshWorld::kRescanTilesPerFrame - 1) / NavMeshWorld::kRescanTilesPerFrame);
+    EXPECT_NEAR(PathLength(), kStraight, 0.5f);
+
+    // Nothing changed since: no work, the mesh stays.
+    ASSERT_TRUE(world.Rescan());
+    EXPECT_FALSE(world.rescanPending());
+}

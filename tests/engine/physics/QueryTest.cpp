@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <optional>
 
 using namespace engine;
@@ -76,6 +78,31 @@ TEST_F(QueryScene, RaycastFindsTheFirstHitThatPassesTheFilter) {
         EXPECT_NEAR(hit.point.x, c.originX + c.distance, 1e-3f);
         EXPECT_NEAR(hit.normal.x, -1, 1e-3f);
     }
+}
+
+TEST_F(QueryScene, QueriesLaterInAFrameSeeWhatMovedSinceTheFirst) {
+    // A post riding on the cart (a solid part of the cart's body) off the ray's line.
+    GameObject* cart = s.Find("cart");
+    ASSERT_NE(cart, nullptr);
+    GameObject* post = s.CreateGameObject("post", cart->transform());
+    post->SetLayer(6);
+    post->transform()->SetPosition(Vec3(6, 0, 3));
+    AddBox(post, Vec3(1), false);
+    auto first = [](const Vec3& from, int mask) {
+        RaycastHit hit;
+        return Physics::Raycast(from, Vec3(1, 0, 0), 100, mask, hit, TriggerQuery::Ignore) ? hit.gameObject()->name() + "@" +
+                                                                                            std::to_string(int(std::lround(hit.distance * 10)))
+                                                                                      : std::string("none");
+    };
+    EXPECT_EQ(first(Vec3(0), L(5)), "crate@35");  // the frame's first query: everything is mirrored
+    EXPECT_EQ(first(Vec3(0, 0, 3), L(6)), "post@55");
+    // Moves between queries of the same frame, no step between.
+    s.Find("crate")->transform()->SetPosition(Vec3(1.5f, 0, 0));
+    cart->transform()->SetPosition(Vec3(9, 0, 0));  // carries the post along
+    EXPECT_EQ(first(Vec3(0), L(5)), "crate@10");
+    EXPECT_EQ(first(Vec3(0), L(6)), "cart@85");
+    EXPECT_EQ(first(Vec3(0, 0, 3), L(6)), "post@85");
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(9, 0, 3), 0.2f)), std::vector<std::string>{"post"});
 }
 
 TEST_F(QueryScene, RaycastAllListsEveryHitNearestFirst) {

@@ -169,6 +169,34 @@ TEST_F(PreferenceStoreTest, KillingTheWriterNeverLosesOrTearsACommittedValue) {
     }
 }
 
+TEST_F(PreferenceStoreTest, TheJournalIsCopiedBackIntoTheFileOffTheWritersThread) {
+    // Enough sets to pass the checkpoint length a few times over, with a value per key that
+    // must reach the database file itself (read below without the journal).
+    PreferenceStore::Entries expected;
+    {
+        PreferenceStore store(File());
+        for (uint32_t n = 0; n < 120; ++n) {
+            const std::string key = "k" + std::to_string(n % 9);
+            store.SetString(key, ValueFor(n));
+            expected[key] = ValueFor(n);
+        }
+        store.WaitForCheckpoints();
+        EXPECT_GE(store.CheckpointsDone(), 1u);
+        // The last sets may still sit in the journal; one more checkpoint takes everything.
+        store.SetString("last", std::string(PreferenceStore::kCheckpointPages * 4096, 'z'));
+        expected["last"] = std::string(PreferenceStore::kCheckpointPages * 4096, 'z');
+        store.WaitForCheckpoints();
+        // The file alone, as a copy without its journal, holds every set.
+        support::TempFolder copy{"copy"};
+        std::filesystem::copy_file(File(), copy.path() / "alone.db");
+        auto alone = PreferenceStore::ReadSnapshot(copy.path() / "alone.db");
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(*alone, expected);
+    }
+    PreferenceStore reopened(File());
+    EXPECT_EQ(reopened.GetString("k3"), expected["k3"]);
+}
+
 // Runs `body` in a child process as an unprivileged user when we are root, so folder
 // permissions mean something. Returns the child's exit code.
 template <class F>

@@ -110,6 +110,27 @@ TEST(CameraProjection, PerspectiveEdgesFollowFieldOfViewAndAspect) {
     Screen::Reset();
 }
 
+TEST(CameraProjection, ScreenPixelViewCentredOnTheCameraMapsWorldUnitsToPixels) {
+    Scene scene;
+    Screen::Set(540, 960);
+    auto* go = scene.CreateGameObject("c");
+    go->transform()->SetPosition({270, 480, 0});  // where the root canvas sits
+    auto* cam = go->AddComponent<Camera>();
+    cam->screenPixels = true;
+    // A widget's world point is its pixel: the bottom-left corner, the centre, a point
+    // 100 pixels right and 200 up, each in front of the camera at any depth.
+    const struct { Vec3 world; Vec2 pixel; } cases[] = {
+        {{0, 0, 50}, {0, 0}}, {{270, 480, 5}, {270, 480}}, {{370, 680, 400}, {370, 680}}};
+    for (const auto& c : cases) {
+        Vec3 s = cam->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(s.x, c.pixel.x, 1e-2f);
+        EXPECT_NEAR(s.y, c.pixel.y, 1e-2f);
+        Vec3 back = cam->ScreenToWorldPoint({c.pixel.x, c.pixel.y, c.world.z});
+        EXPECT_NEAR(glm::length(back - c.world), 0.f, 1e-2f);
+    }
+    Screen::Reset();
+}
+
 TEST(CameraMain, PrefersTheFirstEnabledMainCameraTag) {
     Scene scene;
     EXPECT_EQ(Camera::main(), nullptr);

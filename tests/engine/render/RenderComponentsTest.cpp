@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -144,6 +145,33 @@ TEST(FogGradientOff, NoFogUntilSetAndZeroBandIsAHardEdge) {
     EXPECT_EQ(RenderSettings::FogAmount({4.9f, 0, 0}), 0.f);
     EXPECT_EQ(RenderSettings::FogAmount({5.1f, 0, 0}), 1.f);
     RenderSettings::DisableFog();
+}
+
+TEST(ShaderGlobalValues, OneEntryPerNameInFirstSetOrderAndTheFogReadsThem) {
+    ShaderGlobals::ClearAll();
+    ShaderGlobals::SetFloat("_A", 1);
+    ShaderGlobals::SetColor("_B", {0.5f, 0.25f, 0, 1});
+    ShaderGlobals::SetFloat("_A", 7);  // overwrites in place
+    ASSERT_EQ(ShaderGlobals::All().size(), 2u);
+    EXPECT_EQ(ShaderGlobals::All()[0].name, "_A");
+    EXPECT_EQ(ShaderGlobals::GetFloat("_A"), 7.f);
+    EXPECT_EQ(ShaderGlobals::GetColor("_B"), Color(0.5f, 0.25f, 0, 1));
+    EXPECT_EQ(ShaderGlobals::GetFloat("_missing", -1), -1.f);
+    ShaderGlobals::Clear("_A");
+    EXPECT_FALSE(ShaderGlobals::Has("_A"));
+
+    // The fog is on exactly while its distance is set, and reads back what was pushed.
+    EXPECT_FALSE(RenderSettings::FogEnabled());
+    ShaderGlobals::SetFloat("_GradientDistance", 20);
+    ShaderGlobals::SetFloat("_GradientLength", 2);
+    ShaderGlobals::SetVector("_GradientCenter", {0, 0, 100, 1});
+    EXPECT_TRUE(RenderSettings::FogEnabled());
+    EXPECT_EQ(RenderSettings::fog().distance, 20.f);
+    EXPECT_EQ(RenderSettings::FogAmount({0, 0, 110}), 0.f);
+    EXPECT_EQ(RenderSettings::FogAmount({0, 0, 130}), 1.f);
+    RenderSettings::DisableFog();
+    EXPECT_FALSE(RenderSettings::FogEnabled());
+    ShaderGlobals::ClearAll();
 }
 
 }  // namespace

@@ -339,14 +339,14 @@ TEST_F(PickupTest, ZonesSetTheRecoveryWaitsAndAnUnbuiltRepairZoneKeepsTheNormalO
     EXPECT_FLOAT_EQ(player_->recoveryStartWaitTime, 2);
 }
 
-TEST_F(PickupTest, FactoryZoneHoldsTheTankStillUntilItLeaves) {
+TEST_F(PickupTest, FactoryZoneLocksRotationOnlySoTheTankCanLeave) {
     engine::GameObject* go = scene_->CreateGameObject("Factory");
     go->SetTag("Factory");
     auto* c = go->AddComponent<engine::BoxCollider>();
     c->isTrigger = true;
     auto* rb = player_->GetComponent<engine::Rigidbody>();
     player_->OnTriggerEnter(c);
-    EXPECT_EQ(rb->constraints, engine::FreezeAll);
+    EXPECT_EQ(rb->constraints, engine::FreezeRotation) << "no position axis stays frozen";
     player_->OnTriggerExit(c);
     EXPECT_EQ(rb->constraints, engine::FreezePositionY | engine::FreezeRotation);
 }

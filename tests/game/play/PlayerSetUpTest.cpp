@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Template.h"
+#include "game/ui/UIPopup_Revival.h"
 #include "game/camera/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
@@ -221,8 +222,9 @@ TEST_F(PlayerSetUpTest, ASavedStageBeyondTheLastPlaysTheLastAndPlayStartsAgainBy
 namespace playtest {
 namespace {
 
-// Death in the shipped stage: the tank disappears, the rider is thrown out, and the stage
-// brings the tank back at the start with full health (the revival popup is still to come).
+// Death in the shipped stage: the tank disappears, the rider is thrown out, the revival
+// screen opens and, once the player gives up the oil there, the stage brings the tank back
+// at the start with full health.
 TEST_F(PlayerSetUpTest, DeathHidesTheTankUntilTheStageRevivesIt) {
     Player* p = player();
     p->transform()->SetPosition({3, 0, 4});
@@ -236,6 +238,10 @@ TEST_F(PlayerSetUpTest, DeathHidesTheTankUntilTheStageRevivesIt) {
     EXPECT_FALSE(rider->transform()->IsChildOf(p->transform())) << "the rider fell out of the tank";
     Run(1.4f);
     EXPECT_FALSE(p->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil([] { return game::UIPopup_Revival::GetActive(); }, 1)) << "no revival screen";
+    Run(2.f);
+    EXPECT_FALSE(p->gameObject()->activeSelf()) << "the tank waits for the screen";
+    game::UIPopup_Revival::GetInst()->Close_OnClick();
     ASSERT_TRUE(RunUntil([p] { return p->gameObject()->activeSelf(); }, 3)) << "never revived";
     EXPECT_FALSE(p->IsDie());
     EXPECT_EQ(h->m_CurrentHealth, p->MaxHp());

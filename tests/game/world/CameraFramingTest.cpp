@@ -11,10 +11,14 @@
 #include "engine/scene/Template.h"
 #include "game/camera/CameraController.h"
 
+#include "support/FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -114,6 +118,46 @@ TEST_F(CameraFramingTest, RangeRingFitsAcrossAPortraitScreenAtEveryTankLevel) {
                 EXPECT_GE(bottom, kMargin) << "the ring runs off the bottom";
                 EXPECT_LE(top, 1 - kMargin) << "the ring runs off the top";
             }
+        }
+    }
+}
+
+// The widest range of each radar level over the stages (Table_Upgrade_Radar: StageNo,
+// Level, Range, ...).
+std::map<int, float> RadarReach() {
+    std::map<int, float> reach;
+    std::istringstream rows(support::ReadFileText(std::string(TANK_ASSETS_DIR) + "/StreamingAssets/Table/Table_Upgrade_Radar.csv"));
+    std::string line;
+    std::getline(rows, line);  // the header
+    while (std::getline(rows, line)) {
+        int stage = 0, level = 0;
+        float range = 0;
+        if (std::sscanf(line.c_str(), "%d,%d,%f", &stage, &level, &range) != 3) continue;
+        reach[level] = std::max(reach[level], range);
+    }
+    return reach;
+}
+
+TEST_F(CameraFramingTest, TheRadarRevealShowsTheFogsNewEdgeAheadOfTheTankAtEveryLevel) {
+    const auto reach = RadarReach();
+    ASSERT_GE(reach.size(), 5u) << "the radar table did not read";
+    const Vec3 tank(-4, 0, 10);
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        engine::Screen::Set(w, h);
+        for (auto [level, range] : reach) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " radar level " << level);
+            cam_->radarLevel = level;
+            auto framing = cam_->GetCameraInfo(CameraType::UpgradeRadar);
+            ASSERT_TRUE(framing) << "no reveal framing for this radar level";
+            cam_->transform()->SetPosition(tank + framing->distance);
+            cam_->transform()->SetRotation(engine::math::Euler(framing->rotation));
+            const Vec3 at = view_->WorldToViewportPoint(tank);
+            const Vec3 edge = view_->WorldToViewportPoint(tank + Vec3(0, 0, range));
+            EXPECT_GT(at.y, kMargin);
+            EXPECT_LT(at.y, 0.35f) << "the tank low on screen, the new ground above it";
+            EXPECT_GT(edge.y, 0.6f);
+            EXPECT_LT(edge.y, 1 - kMargin) << "the fog's edge ahead stays on screen";
+            EXPECT_LT(edge.z, view_->farClipPlane) << "and within the camera's reach";
         }
     }
 }

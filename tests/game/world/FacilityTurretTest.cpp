@@ -17,6 +17,7 @@ using FacilityTurretTest = WorldTest;
 
 TEST_F(FacilityTurretTest, ShippedCannonTowersFireQuickBurstsWithALongPause) {
     ReloadWithRadar(4);  // every area open: all towers of the stage are up
+    ReadQuestIntro();
     SidelinePlayer();
     auto towers = Enemies(static_cast<int>(game::EnemyType::FacilityTurret));
     ASSERT_FALSE(towers.empty()) << "the first stage has cannon towers";

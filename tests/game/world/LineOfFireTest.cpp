@@ -23,6 +23,8 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         if (HasFatalFailure()) return;
+        ReadQuestIntro();
+        if (HasFatalFailure()) return;
         auto robots = Enemies(static_cast<int>(game::EnemyType::Robot));
         ASSERT_FALSE(robots.empty());
         robot = robots.front();

@@ -11,6 +11,7 @@
 #include "engine/ui/Joystick.h"
 #include "game/camera/CameraController.h"
 #include "game/enemy/Enemy.h"
+#include "game/fx/ShaderControl.h"
 #include "game/core/ResourcesManager.h"
 #include "game/play/Player.h"
 #include "game/save/UserDataManager.h"
@@ -19,6 +20,8 @@
 #include "game/stage/StageManager.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/ui/UIPlay.h"
+
+#include <cmath>
 
 namespace worldtest {
 namespace {
@@ -59,6 +62,25 @@ TEST_F(StageTest, GroupsOpenByRadarLevelWithTheirWallsUntilTheRadarPassesThem) {
     }
 }
 
+TEST_F(StageTest, TheRadarFogClearsEveryEnemyOfTheOpenAreas) {
+    // The fog target is the radar row's range, measured from the stage's shader control;
+    // an enemy of an open area inside the fog could not be seen nor show its info.
+    for (int radar : {0, 1, 2, 3}) {
+        SCOPED_TRACE(radar);
+        if (radar != 0) ReloadWithRadar(radar);
+        game::ShaderControl* fog = stage()->GetShaderControl();
+        ASSERT_NE(fog, nullptr);
+        EXPECT_TRUE(fog->isInit);
+        ASSERT_FALSE(stage()->enemyList.empty());
+        for (auto& ref : stage()->enemyList) {
+            game::Enemy* e = ref.Get();
+            ASSERT_NE(e, nullptr);
+            Vec3 d = e->transform()->position() - fog->transform()->position();
+            EXPECT_LT(std::hypot(d.x, d.z), fog->nextGradientDistance) << e->gameObject()->name();
+        }
+    }
+}
+
 TEST_F(StageTest, RadarUpgradeOpensTheNextGroupAndLowersTheWallsBehind) {
     ReloadWithRadar(1);
     auto* nav = game_->scene().FindSystem<engine::NavMeshWorld>();
@@ -72,6 +94,10 @@ TEST_F(StageTest, RadarUpgradeOpensTheNextGroupAndLowersTheWallsBehind) {
     stage()->OnRadarUpgrade();
     ExpectGroups(2);
     EXPECT_EQ(static_cast<int>(stage()->enemyList.size()), ExpectedEnemies(2)) << "only the new group spawned";
+    // The tiles under the lowered walls are baked over the next few frames, not in this one.
+    EXPECT_TRUE(nav->rescanPending());
+    for (int i = 0; i < 30 && nav->rescanPending(); ++i) Run(kFrame);
+    EXPECT_FALSE(nav->rescanPending());
     EXPECT_EQ(nav->FindPath(from, to).status, engine::NavPathStatus::Complete) << "enemies may drive where the wall stood";
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/quest/UIPopup_QuestInfo.h"
 #include "game/camera/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
@@ -44,6 +45,13 @@ void WorldTest::SetUp() {
     ASSERT_TRUE(RunUntil([] { return game::GamePlayManager::IsInstance() && game::GamePlayManager::instance()->startPlay; }, 10))
         << "play did not start";
     ASSERT_NE(stage(), nullptr);
+}
+
+void WorldTest::ReadQuestIntro() {
+    auto popup = [] { return game::UIPopup_QuestInfo::GetActive() ? game::UIPopup_QuestInfo::GetInst() : nullptr; };
+    ASSERT_TRUE(RunUntil([&] { return popup() != nullptr; }, 3)) << "the first quest was not announced";
+    popup()->Start_OnClick();
+    ASSERT_TRUE(RunUntil([&] { return popup() == nullptr; }, 2));
 }
 
 void WorldTest::TearDown() {

@@ -40,6 +40,10 @@ protected:
         }
         return done();
     }
+    // Waits for the first quest's opening popup and taps GO!, as a new player does before
+    // fighting: every gun holds fire while the popup is up.
+    void ReadQuestIntro();
+
     // Saves the radar level and rebuilds the stage as the play session does, then waits
     // for play to start again.
     void ReloadWithRadar(int level);

@@ -1,0 +1,193 @@
+#include "app/AutopilotQuest.h"
+
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/camera/CameraController.h"
+#include "game/data/BuildData.h"
+#include "game/data/TableDataManager.h"
+#include "game/play/Player.h"
+#include "game/progression/UIPopup_Factory.h"
+#include "game/progression/UIPopup_Radar.h"
+#include "game/quest/QuestRules.h"
+#include "game/quest/UIPopup_QuestInfo.h"
+#include "game/quest/UI_QuestInfo.h"
+#include "game/save/UserDataManager.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageBuild.h"
+#include "game/stage/StageManager.h"
+#include "game/ui/UIPopup_Market.h"
+#include "game/ui/UIPopup_Repair.h"
+
+namespace app {
+
+namespace {
+constexpr float kTapGap = 0.4f;     // a screen settles (its open clip) before the next tap
+constexpr float kPoorWait = 25.f;   // fight for gold this long after a purchase could not be made
+
+// The object at `path` under `root` when it is shown. A path's first name may sit deeper
+// (rows under a list's content): it is then searched for below the root.
+engine::GameObject* Shown(engine::GameObject* root, const char* path) {
+    if (!root) return nullptr;
+    engine::Transform* t = root->transform()->Find(path);
+    if (!t) {
+        const std::string_view p(path);
+        const size_t slash = p.find('/');
+        engine::Transform* first = root->transform()->FindDeep(p.substr(0, slash));
+        t = first && slash != std::string_view::npos ? first->Find(p.substr(slash + 1)) : first;
+    }
+    return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+}
+
+template <class P>
+engine::GameObject* Open() {
+    return P::GetActive() ? P::GetInst()->gameObject() : nullptr;
+}
+
+const char* FactoryRow(game::QuestGoalType goal) {
+    switch (goal) {
+        case game::QuestGoalType::Hp: return "UIListItem_Factory_Hp/btn_Upgrade";
+        case game::QuestGoalType::Damage: return "UIListItem_Factory_Damage/btn_Upgrade";
+        case game::QuestGoalType::Speed: return "UIListItem_Factory_Speed/btn_Upgrade";
+        case game::QuestGoalType::Cargo: return "UIListItem_Factory_Cargo/btn_Upgrade";
+        default: return nullptr;
+    }
+}
+// Whether the oil aboard pays for building `type` (a stage without the row has nothing to buy).
+bool CanBuild(game::BuildType type) {
+    const game::BuildData* row = game::TableDataManager::instance()->GetBuildData(
+        game::StageManager::instance()->currentStageNo, type);
+    return row && game::UserDataManager::instance()->Oil() >= row->Price;
+}
+
+}  // namespace
+
+// Pressed only when the building can be paid for: a press without the oil only brings up the
+// notice, and the page would be pressed again and again.
+bool AutopilotQuest::TapBuild(engine::GameObject* popup, game::BuildType type) {
+    return CanBuild(type) && Tap(popup, "build/btn_Build");
+}
+
+bool AutopilotQuest::Tap(engine::GameObject* root, const char* path) {
+    engine::GameObject* b = Shown(root, path);
+    if (!b || !PointerPress::Reachable(b)) return false;
+    if (!press_.Begin(b)) return false;
+    cooldown_ = kTapGap;
+    return true;
+}
+
+bool AutopilotQuest::HandleQuestScreens() {
+    if (engine::GameObject* popup = Open<game::UIPopup_QuestInfo>())
+        return Tap(popup, "start/btn_Start") || Tap(popup, "complete/btn_RewardGet") || true;
+    if (game::UI_QuestInfo* panel = game::UI_QuestInfo::GetInst())
+        if (Tap(panel->gameObject(), "rewardInfo/btn_GetReward")) return true;
+    return false;
+}
+
+bool AutopilotQuest::HandleBuildingScreens(game::Stage& stage, const game::QuestData* q) {
+    using game::QuestType;
+    // Nothing more to press: leave, and fight a while before coming back (whatever could
+    // not be bought wants gold; a tank parked in the zone would never see the screen again).
+    auto finish = [&](engine::GameObject* popup) {
+        poorTimer_ = kPoorWait;
+        return Tap(popup, "btn_Close") || true;
+    };
+    if (engine::GameObject* m = Open<game::UIPopup_Market>()) {
+        if (TapBuild(m, game::BuildType::Market) || Tap(m, "market/btn_Sell_All")) return true;
+        return finish(m);
+    }
+    if (engine::GameObject* f = Open<game::UIPopup_Factory>()) {
+        if (TapBuild(f, game::BuildType::Factory)) return true;
+        // One level at a time, and none once the quest's level is there.
+        const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
+        const char* row = q && !done && q->QuestType == QuestType::Upgrade ? FactoryRow(q->QuestGoalType) : nullptr;
+        if (row && Tap(f, row)) return true;
+        return finish(f);
+    }
+    if (engine::GameObject* r = Open<game::UIPopup_Radar>()) {
+        if (TapBuild(r, game::BuildType::Radar)) return true;
+        const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
+        if (!done && game::QuestRules::Is(q, QuestType::Upgrade, game::QuestGoalType::Radar) && Tap(r, "radar/btn_Upgrade"))
+            return true;
+        return finish(r);
+    }
+    if (engine::GameObject* rep = Open<game::UIPopup_Repair>()) {
+        if (TapBuild(rep, game::BuildType::Repair)) return true;
+        return finish(rep);
+    }
+    (void)stage;
+    return false;
+}
+
+void AutopilotQuest::WatchClaims(game::Stage& stage, double seconds) {
+    (void)stage;
+    const int stageNo = game::StageManager::instance()->currentStageNo;
+    for (const game::QuestCompleteData& r : game::UserDataManager::instance()->questData.QuestCompleteDatas) {
+        if (r.stage != stageNo || !r.isGetReward) continue;
+        if (seen_.insert({r.stage, r.id}).second) claimed_.push_back({r.stage, r.id, seconds});
+    }
+}
+
+bool AutopilotQuest::Step(game::Stage& stage, double seconds) {
+    if (!seeded_) {
+        // Quests claimed before this run are not this run's.
+        seeded_ = true;
+        const int stageNo = game::StageManager::instance()->currentStageNo;
+        for (const game::QuestCompleteData& r : game::UserDataManager::instance()->questData.QuestCompleteDatas)
+            if (r.stage == stageNo && r.isGetReward) seen_.insert({r.stage, r.id});
+    }
+    WatchClaims(stage, seconds);
+    const float dt = engine::Time::deltaTime();
+    if (poorTimer_ > 0) poorTimer_ -= dt;
+    if (press_.busy()) {
+        press_.Step();
+        return true;
+    }
+    if (cooldown_ > 0) {
+        cooldown_ -= dt;
+        return true;
+    }
+    if (HandleQuestScreens()) return true;
+    return HandleBuildingScreens(stage, stage.CurrentQuest());
+}
+
+std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
+    using game::BuildType;
+    using game::QuestType;
+    game::UserDataManager* ud = game::UserDataManager::instance();
+    auto at = [](game::StageBuild* b) -> std::optional<engine::Vec3> {
+        if (!b) return std::nullopt;
+        // The zone lies in front of the door: driving at the building itself can leave the
+        // tank pressed against a wall beside it.
+        if (engine::Transform* zone = b->range.Get()) return zone->position();
+        return b->transform()->position();
+    };
+    // A full cargo is sold before anything else, once there is a market to sell at.
+    if (stage.IsCargoFull() && ud->IsBuildingData("Market")) return at(stage.Build_Market());
+    if (poorTimer_ > 0) return std::nullopt;
+    const game::QuestData* q = stage.questCurrentData;
+    if (!q) return std::nullopt;
+    const game::QuestCompleteData* rec = ud->GetQuestCompleteData(q->StageNo, q->Id);
+    if (rec && rec->isComplete) return std::nullopt;
+    switch (q->QuestType) {
+        case QuestType::Build:
+            // Oil for the price first: the fight brings it.
+            if (!CanBuild(game::QuestRules::GoalBuilding(q->QuestGoalType))) return std::nullopt;
+            switch (game::QuestRules::GoalBuilding(q->QuestGoalType)) {
+                case BuildType::Market: return at(stage.Build_Market());
+                case BuildType::Factory: return at(stage.Build_Factory());
+                case BuildType::Radar: return at(stage.Build_Radar());
+                default: return std::nullopt;
+            }
+        case QuestType::SellItem:
+            // Worth the drive only with the quest's oil (or a full tank) aboard.
+            if (ud->Oil() >= std::max(1, q->GoalAmount - (rec ? rec->completeGoalAmount : 0)) || stage.IsCargoFull())
+                return at(stage.Build_Market());
+            return std::nullopt;
+        case QuestType::Upgrade:
+            return at(q->QuestGoalType == game::QuestGoalType::Radar ? stage.Build_Radar() : stage.Build_Factory());
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace app

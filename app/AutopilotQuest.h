@@ -1,0 +1,56 @@
+#pragma once
+// The autopilot's quest driver: plays the quest chain the way a player reads it. It taps
+// the quest panel's and the quest popup's buttons, drives to what the current quest points
+// at (a building to buy, the market to sell at, the factory to upgrade in), presses the
+// building screens' buttons by name, sells oil when the cargo is full. The revival screen is
+// AutopilotRevival's. Kill and collect quests are left to the fighting autopilot.
+#include "app/PointerPress.h"
+#include "engine/scene/MathTypes.h"
+#include "game/data/GameEnums.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+namespace game {
+class Stage;
+struct QuestData;
+}  // namespace game
+
+namespace app {
+
+class AutopilotQuest {
+public:
+    struct Claimed {
+        int stage;
+        int id;
+        double seconds;  // simulated seconds since the autopilot started
+    };
+
+    // One frame: true while a screen is being handled (the tank then stands still).
+    bool Step(game::Stage& stage, double seconds);
+    // Where the current quest wants the tank, or none (fight and collect).
+    std::optional<engine::Vec3> Goal(game::Stage& stage) const;
+    const std::vector<Claimed>& claimed() const { return claimed_; }
+
+private:
+    PointerPress press_;
+    float cooldown_ = 0;     // seconds before the next tap, so screens can settle
+    float poorTimer_ = 0;    // a building screen said "cannot afford": fight a while first
+    bool seeded_ = false;
+    std::set<std::pair<int, int>> seen_;
+    std::vector<Claimed> claimed_;
+
+    bool Tap(engine::GameObject* root, const char* path);
+    bool TapBuild(engine::GameObject* popup, game::BuildType type);
+    bool HandleQuestScreens();
+    bool HandleBuildingScreens(game::Stage& stage, const game::QuestData* quest);
+    void WatchClaims(game::Stage& stage, double seconds);
+};
+
+}  // namespace app
