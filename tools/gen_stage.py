@@ -37,9 +37,11 @@ def box(name, pos, size, color, layer=0, collider=True, nav=None, extra=None, sh
     return node
 
 
-def mesh(name, kind, pos, scale, color, layer=0, rot=None):
+def mesh(name, kind, pos, scale, color, layer=0, rot=None, shadows=True):
     node = {"name": name, "position": pos, "scale": scale, "layer": layer,
             "components": [{"type": "MeshRenderer", "mesh": kind, "color": color}]}
+    if not shadows:
+        node["components"][0]["castShadows"] = False
     if rot:
         node["rotation"] = rot
     return node
@@ -234,8 +236,10 @@ def build_stage(stage_no, layout, seed, supplies=()):
     while z < far_z:
         x = -HALF_WIDTH
         while x < HALF_WIDTH:
+            # Flat on the ground, a tile has nothing below it to shadow: leaving it out of
+            # the shadow map spares filling the whole map every frame.
             ground_tiles.append(mesh(f"Tile_{i}", "box", [x + tile / 2, -0.05, z + tile / 2], [tile, 0.1, tile],
-                                     tones[(i * 7 + int(z)) % len(tones)]))
+                                     tones[(i * 7 + int(z)) % len(tones)], shadows=False))
             i += 1
             x += tile
         z += tile

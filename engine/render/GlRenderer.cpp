@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -49,7 +51,7 @@ bool GlRenderer::Init(std::string* error) {
         billboard_.Destroy();
         return false;
     }
-    uShadowModel_ = shadow_.Loc("uModel");
+    glGenBuffers(1, &instanceVbo_);
 
     glGenFramebuffers(1, &shadowFbo_);
     EnsureShadowMap(std::min(1024, maxShadowSize_));
@@ -91,9 +93,11 @@ void GlRenderer::Shutdown() {
     meshes_.clear();
     if (bbVao_) glDeleteVertexArrays(1, &bbVao_);
     if (bbVbo_) glDeleteBuffers(1, &bbVbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
     if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-    bbVao_ = bbVbo_ = shadowFbo_ = shadowTex_ = 0;
+    bbVao_ = bbVbo_ = instanceVbo_ = shadowFbo_ = shadowTex_ = 0;
+    instanceCapacity_ = 0;
     shadowSize_ = 0;
     bbCapacity_ = 0;
     target_.Destroy();
@@ -129,6 +133,11 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const MeshData& m) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+    // The per-instance attributes; DrawRun points them at each run's part of the buffer.
+    for (GLuint a = 2; a <= 7; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     glBindVertexArray(0);
     g.count = static_cast<GLsizei>(m.indices.size());
     g.lastFrame = stats_.frames;
@@ -237,10 +246,6 @@ bool GlRenderer::BuildVariants(std::string* error) {
         const char* body = (bits & kFlat) ? shaders::kFlatFragment : shaders::kLitFragment;
         if (!v->program.Build(name.c_str(), defines + shaders::kLitVertex, defines + shaders::kFogGradient + body, error))
             return false;
-        v->uModel = v->program.Loc("uModel");
-        v->uNormalMatrix = v->program.Loc("uNormalMatrix");
-        v->uColor = v->program.Loc("uColor");
-        v->uEmissive = v->program.Loc("uEmissive");
         variants_[static_cast<size_t>(bits)] = std::move(v);
     }
     return true;
@@ -283,17 +288,19 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& lightViewProj) {
     shadow_.Set("uLightViewProj", lightViewProj);
     // The light's box: a caster outside it lands nowhere in the map.
     const Frustum box = Frustum::FromMatrix(lightViewProj);
-    for (const DrawItem& it : list.shadowCasters) {
+    variantOf_.assign(list.shadowCasters.size(), 0);
+    for (size_t i = 0; i < list.shadowCasters.size(); ++i) {
+        const DrawItem& it = list.shadowCasters[i];
         if (!box.IntersectsSphere(Vec3(it.model[3]), it.radius)) {
+            variantOf_[i] = -1;
             ++stats_.shadowCastersCulled;
-            continue;
         }
-        GpuMesh& g = Upload(*it.mesh);
-        glUniformMatrix4fv(uShadowModel_, 1, GL_FALSE, &it.model[0][0]);
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-        ++stats_.drawCalls;
     }
+    BatchInstances(list.shadowCasters, variantOf_, false, batches_);
+    instances_.resize(batches_.order.size());
+    for (size_t k = 0; k < batches_.order.size(); ++k) FillInstance(list.shadowCasters[batches_.order[k]], 0, false, instances_[k]);
+    UploadInstances();
+    for (const InstanceRun& run : batches_.runs) DrawRun(run);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -329,43 +336,68 @@ void GlRenderer::DrawMeshes(const std::vector<DrawItem>& items, bool transparent
         else if (shadowsThisCamera_ && it.receiveShadows) bits |= kShadows;
         return bits;
     };
+    variantOf_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) variantOf_[i] = bitsOf(items[i]);
+    // Opaque order is free (the depth test sorts it out); blending needs far to near.
+    BatchInstances(items, variantOf_, transparent, batches_);
+    instances_.resize(batches_.order.size());
+    for (size_t k = 0; k < batches_.order.size(); ++k) {
+        const uint32_t i = batches_.order[k];
+        FillInstance(items[i], variantOf_[i], transparent, instances_[k]);
+    }
+    UploadInstances();
     // Front faces run clockwise on screen (see Mesh.h); mirrored objects flip that.
     bool mirroredState = false;
     glFrontFace(GL_CW);
-    auto draw = [&](const DrawItem& it, int bits) {
-        Variant& v = UseVariant(bits);
-        if (it.mirrored != mirroredState) {
-            mirroredState = it.mirrored;
+    for (const InstanceRun& run : batches_.runs) {
+        UseVariant(run.variant);
+        if (run.mirrored != mirroredState) {
+            mirroredState = run.mirrored;
             glFrontFace(mirroredState ? GL_CCW : GL_CW);
         }
-        GpuMesh& g = Upload(*it.mesh);
-        glUniformMatrix4fv(v.uModel, 1, GL_FALSE, &it.model[0][0]);
-        const float alpha = transparent ? it.color.a : 1.f;
-        if (bits & kFlat) {
-            Vec3 c = FlatColor(it.color, it.emissive, camValues_.lightDir, camValues_.lightColor, camValues_.ambient);
-            glUniform4f(v.uColor, c.r, c.g, c.b, alpha);
-        } else {
-            glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
-            glUniformMatrix3fv(v.uNormalMatrix, 1, GL_FALSE, &nm[0][0]);
-            glUniform4f(v.uColor, it.color.r, it.color.g, it.color.b, alpha);
-            glUniform1f(v.uEmissive, it.emissive);
-        }
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-        ++stats_.drawCalls;
-    };
-    if (transparent) {
-        // Far to near whatever the variant: blending depends on the order.
-        for (const DrawItem& it : items) draw(it, bitsOf(it));
-    } else {
-        // Opaque order is free (the depth test sorts it out): one run per variant.
-        for (int bits = 0; bits < kVariants; ++bits) {
-            if (!variants_[static_cast<size_t>(bits)]) continue;
-            for (const DrawItem& it : items)
-                if (bitsOf(it) == bits) draw(it, bits);
-        }
+        DrawRun(run);
     }
     glFrontFace(GL_CW);
+}
+
+void GlRenderer::FillInstance(const DrawItem& it, int bits, bool transparent, InstanceData& out) const {
+    std::memcpy(out.model, &it.model[0][0], sizeof(out.model));
+    if (bits & kFlat) {
+        const Vec3 c = FlatColor(it.color, it.emissive, camValues_.lightDir, camValues_.lightColor, camValues_.ambient);
+        out.color[0] = c.r;
+        out.color[1] = c.g;
+        out.color[2] = c.b;
+    } else {
+        out.color[0] = it.color.r;
+        out.color[1] = it.color.g;
+        out.color[2] = it.color.b;
+    }
+    out.color[3] = transparent ? it.color.a : 1.f;
+    out.emissive = it.emissive;
+}
+
+void GlRenderer::UploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t bytes = instances_.size() * sizeof(InstanceData);
+    if (bytes == 0) return;
+    // A fresh store each time: draws still queued from the last upload keep theirs.
+    instanceCapacity_ = std::max(bytes, instanceCapacity_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+void GlRenderer::DrawRun(const InstanceRun& run) {
+    GpuMesh& g = Upload(*run.mesh);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    constexpr GLsizei kStride = sizeof(InstanceData);
+    auto at = [&](size_t offset) { return reinterpret_cast<const void*>(run.first * sizeof(InstanceData) + offset); };
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(InstanceData, model) + c * 4 * sizeof(float)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(InstanceData, color)));
+    glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, kStride, at(offsetof(InstanceData, emissive)));
+    glDrawElementsInstanced(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
+    ++stats_.drawCalls;
 }
 
 void GlRenderer::UploadGlobals(GlProgram& program) {

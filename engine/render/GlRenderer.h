@@ -15,6 +15,7 @@
 // Needs a current GL 3.3 context for Init, Render and Shutdown.
 #include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/InstanceBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneTarget.h"
 
@@ -70,7 +71,6 @@ private:
     // One build of the lit program.
     struct Variant {
         GlProgram program;
-        GLint uModel = -1, uNormalMatrix = -1, uColor = -1, uEmissive = -1;
         uint64_t cameraStamp = 0;  // the camera its per-camera values were set for
     };
     enum VariantBits { kShadows = 1, kFog = 2, kFlat = 4, kVariants = 8 };
@@ -84,6 +84,11 @@ private:
     void EnsureShadowMap(int size);
     void DrawShadows(const DrawList& list, const Mat4& lightViewProj);
     void DrawMeshes(const std::vector<DrawItem>& items, bool transparent);
+    // Puts instances_ in the instance buffer, then the run's copies of its mesh in one call
+    // (the variant's program, if any, already in use).
+    void UploadInstances();
+    void DrawRun(const InstanceRun& run);
+    void FillInstance(const DrawItem& it, int bits, bool transparent, InstanceData& out) const;
     Variant& UseVariant(int bits);
     void DrawBillboards(const Camera& cam, const std::vector<BillboardBatch>& batches);
     void PurgeUnused();
@@ -108,7 +113,11 @@ private:
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     DrawList list_;
     SceneTarget target_;
-    GLint uShadowModel_ = -1;
+    GLuint instanceVbo_ = 0;
+    size_t instanceCapacity_ = 0;  // bytes
+    std::vector<InstanceData> instances_;
+    std::vector<int> variantOf_;
+    InstanceBatches batches_;
     bool shadowsThisCamera_ = false;
     bool fogThisCamera_ = true;
     CameraValues camValues_;

@@ -28,24 +28,34 @@ vec3 FogGradient(vec3 color, vec3 world) {
 }
 )";
 
+// Per instance: the model matrix (locations 2-5), the colour and the emissive share.
 const char* const kLitVertex = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in float iEmissive;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform float uShadowNormalOffset;  // about a shadow-map texel in metres
 out vec3 vWorld;
 out vec3 vNormal;
+flat out vec4 vColor;
+flat out float vEmissive;
 #if SHADOWS
 out vec4 vLightClip;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    // The inverse transpose up to its scale (the cofactors), which the normalize drops;
+    // a mirrored matrix has a negative determinant, which would turn the normal inward.
+    mat3 m = mat3(iModel);
+    mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = normalize(cof * aNormal) * sign(dot(m[0], cof[0]));
+    vColor = iColor;
+    vEmissive = iEmissive;
 #if SHADOWS
     // Looking the shadow up a little off the surface keeps a lit face from shadowing
     // itself (the stripes of "shadow acne") without detaching shadows from their casters.
@@ -61,8 +71,8 @@ const char* const kLitFragment = R"(
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform float uEmissive;
+flat in vec4 vColor;
+flat in float vEmissive;
 uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uLightColor;    // colour x intensity
 uniform vec3 uAmbient;
@@ -83,7 +93,7 @@ out vec4 fragColor;
 
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 base = uColor.rgb;
+    vec3 base = vColor.rgb;
     float direct = max(dot(n, -uLightDir), 0.0);
 #if SHADOWS
     direct *= mix(1.0, ShadowLight(), uShadowStrength);
@@ -94,11 +104,11 @@ void main() {
     // a face in full sun shows its own colour times the sun's, never washed out to white,
     // and one in shadow keeps the cool sky tint.
     vec3 lit = base * mix(ambient, uLightColor, direct);
-    vec3 color = mix(lit, base, clamp(uEmissive, 0.0, 1.0));
+    vec3 color = mix(lit, base, clamp(vEmissive, 0.0, 1.0));
 #if FOG
     color = FogGradient(color, vWorld);
 #endif
-    fragColor = vec4(color, uColor.a);
+    fragColor = vec4(color, vColor.a);
 }
 )";
 
@@ -107,24 +117,23 @@ void main() {
 // per-pixel lighting and shadow lookups there cost a lot and show nothing.
 const char* const kFlatFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
-uniform vec4 uColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    vec3 color = uColor.rgb;
+    vec3 color = vColor.rgb;
 #if FOG
     color = FogGradient(color, vWorld);
 #endif
-    fragColor = vec4(color, uColor.a);
+    fragColor = vec4(color, vColor.a);
 }
 )";
 
 const char* const kShadowVertex = R"(
 precision highp float;
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 2) in mat4 iModel;  // per instance
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProj * iModel * vec4(aPosition, 1.0); }
 )";
 
 const char* const kShadowFragment = R"(
