@@ -1,5 +1,6 @@
 #include "app/WindowHost.h"
 
+#include "app/DriverCode.h"
 #include "app/FocusPause.h"
 #include "app/FrameCap.h"
 #include "app/FrameReport.h"
@@ -368,6 +369,7 @@ int RunWindowHost(const WindowOptions& o, engine::Scene& scene, const WindowCall
         else scene.Tick(dt, render);
         split.tickMs = static_cast<float>((seconds(tick0, SDL_GetPerformanceCounter()) - renderSeconds) * 1000);
         ++frame;
+        if (win.renderer.softwareGl() && ShouldReleaseDriverCode(static_cast<long>(frame))) ReleaseDriverCodePages();
         elapsed += dt;
         if (cb.takeNotice) {
             if (std::string text = cb.takeNotice(); !text.empty()) notice = {std::move(text), elapsed + kGameNoticeSeconds};

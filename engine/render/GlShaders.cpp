@@ -84,8 +84,9 @@ uniform sampler2DShadow uShadowMap;
 float ShadowLight() {
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // One tap of the hardware 2 x 2 comparison (the map is linear-filtered): soft enough
-    // at the map's texel size, and a ninth of the cost of a wider kernel.
+    // One tap of the hardware 2 x 2 comparison (the map is linear-filtered on a GPU, a
+    // single comparison on a software driver): soft enough at the map's texel size, and a
+    // ninth of the cost of a wider kernel.
     return texture(uShadowMap, p);
 }
 #endif
