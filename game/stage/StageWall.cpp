@@ -4,7 +4,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameManager.h"
-#include "engine/ui/Joystick.h"
 #include "game/ui/UIPlay.h"
 
 namespace game {
@@ -17,15 +16,10 @@ void StageWall::OnCollisionEnter(const engine::Collision& collision) {
 
 void StageWall::SendBack(engine::GameObject* playerObject) {
     // Lift the finger off the joystick and hide it, as if the touch had ended.
-    engine::Ref<engine::ui::Joystick> joystick;
-    if (UIPlay* play = UIPlay::instance()) joystick.Reset(play->Joystick());
-    if (engine::ui::Joystick* j = joystick.Get()) {
-        j->OnPointerUp();
-        j->gameObject()->SetActive(false);
-    }
+    if (UIPlay* play = UIPlay::instance()) play->HoldJoystick();
     playerObject->transform()->SetLocalPositionAndRotation(engine::Vec3(0), engine::Quat(1, 0, 0, 0));
-    GameManager::instance()->Delay(1.f, [joystick] {
-        if (engine::ui::Joystick* j = joystick.Get()) j->gameObject()->SetActive(true);
+    GameManager::instance()->Delay(1.f, [] {
+        if (UIPlay* play = UIPlay::instance()) play->ShowJoystick();
     });
 }
 

@@ -1,10 +1,9 @@
 #include "game/ui/UI_BuildInfo.h"
 
 #include "engine/scene/EnumNames.h"
-#include "engine/scene/Log.h"
 #include "engine/ui/Text.h"
-#include "game/data/TableDataManager.h"
-#include "game/stage/StageManager.h"
+#include "game/data/BuildData.h"
+#include "game/stage/BuildPurchase.h"
 
 namespace game {
 
@@ -13,12 +12,8 @@ void UI_BuildInfo::Reflect(engine::Fields<UI_BuildInfo>& f) {
 }
 
 void UI_BuildInfo::SetInfo(BuildType type) {
-    const int stageNo = StageManager::instance()->currentStageNo;
-    const BuildData* row = TableDataManager::instance()->GetBuildData(stageNo, type);
-    if (!row) {
-        engine::Log::Info("BuildData null !!! : stage {} {}", stageNo, engine::EnumName(type));
-        return;
-    }
+    const BuildData* row = BuildPurchase::Row(type);  // logs a missing row
+    if (!row) return;
     if (engine::ui::Text* t = text_Name.Get()) t->SetText(engine::ui::Text::Format("{0}", engine::EnumName(type)));
     if (engine::ui::Text* t = text_Count.Get()) t->SetText(engine::ui::Text::Format("{0}", row->Price));
 }
