@@ -1,3 +1,4 @@
+// PARALLEL-STUB: the owner replaces this file.
 #include "game/services/AdsManager.h"
 
 #include "game/ui/UIGlobal.h"
@@ -11,5 +12,11 @@ void AdsManager::ShowReward(AdsType adsType, std::function<void(int)> callback) 
     if (UIGlobal* bar = UIGlobal::instance()) bar->ShowAdsFail();
     if (callback) callback(0);
 }
+
+void AdsManager::ShowInter(std::function<void(int)> callback) {
+    if (callback) callback(0);
+}
+
+bool AdsManager::IsInterReady() const { return false; }
 
 }  // namespace game

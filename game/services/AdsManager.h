@@ -11,6 +11,10 @@ namespace game {
 class AdsManager : public SceneSingleton<AdsManager> {
 public:
     void ShowReward(AdsType adsType, std::function<void(int)> callback);
+    // Asked only through the interstitial pacing of the offers manager; the answer is not used.
+    void ShowInter(std::function<void(int)> callback);
+    // Whether the interstitial pacing allows one now.
+    bool IsInterReady() const;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ class Text;
 }
 
 namespace game {
+struct InPlayRvInfo;
 
 class UIPlayerInfo;
 class UIDamageInfo;
@@ -101,6 +102,9 @@ public:
     void ShowTutorial(bool show, const engine::Vec3& pos);
     void OnOffQuestUI(bool isActive);
     void OffnPlayRv();
+    // The in-play video offer handed over by the offers manager: shown, or the slot hidden
+    // when there is none.
+    void ShowInPlayRv(const InPlayRvInfo* info);
 
     void AddEnemyInfoUI(UIEnemyInfo* ui);
     void RemoveEnemyInfoUI(UIEnemyInfo* ui);

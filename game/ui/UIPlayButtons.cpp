@@ -16,6 +16,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UITutorial.h"
+#include "game/services/RvManager.h"
 
 #include <algorithm>
 #include <map>
@@ -180,6 +181,9 @@ void UIPlay::OnOffQuestUI(bool isActive) {
 
 // The offer itself (showing it with its reward) comes with the in-play videos.
 void UIPlay::OffnPlayRv() { Show(inPlayRv, false); }
+
+// PARALLEL-STUB: the shop helper shows the offer; until then the slot stays hidden.
+void UIPlay::ShowInPlayRv(const InPlayRvInfo*) { OffnPlayRv(); }
 
 // ---------------------------------------------------------------- debug panel
 

@@ -11,4 +11,7 @@ void UITutorial::OnTutorial(bool active) {
     if (engine::GameObject* g = bg.Get()) g->SetActive(active);
 }
 
+// PARALLEL-STUB: the settings helper builds this.
+void UITutorial::SetTutorial() {}
+
 }  // namespace game

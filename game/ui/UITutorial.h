@@ -18,6 +18,9 @@ public:
 
     // Shows or hides the dimming.
     void OnTutorial(bool active);
+    // Shows the dimming while a guided tutorial runs (GamePlayManager's current tutorial) and
+    // lets the play screen move its highlighted buttons on; hides it when none runs.
+    void SetTutorial();
 };
 
 }  // namespace game
