@@ -4,6 +4,8 @@
 #include "engine/scene/Application.h"
 #include "game/core/UIMessageProcess.h"
 #include "game/play/GamePlayManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/PublisherSettings.h"
 #include "game/save/UserDataManager.h"
 #include "game/ui/UIManager.h"
 
@@ -14,7 +16,19 @@ bool GameManager::isSandBox = false;
 
 void GameManager::OnGameStart() {
     engine::Log::Info("OnGameStart");
-    // The analytics services start here once they exist; nothing waits for them.
+    // The publisher's start hands the remote values their shipped defaults.
+    PublisherSettings::ApplyAtLaunch();
+    Analytics* analytics = Analytics::instance();
+    if (!analytics) return;
+    engine::Ref<Analytics> ref(analytics);
+    analytics->Initialize(false, [ref] {
+        // This runs before the boot scene brings the GameManager, so the wait runs on the
+        // analytics object itself: asking for the GameManager here would make a second one.
+        if (Analytics* a = ref.Get())
+            a->StartCoroutine(delay(0.5f, [ref] {
+                if (Analytics* late = ref.Get()) late->InitAttribution([] {});
+            }));
+    });
 }
 
 void GameManager::Start() {
@@ -25,7 +39,7 @@ void GameManager::Start() {
 void GameManager::InitLoadGame() {
     ++initLoadCount;
     engine::Log::Info("InitLoadGame");
-    // The publisher's game-start event is sent here once analytics exist.
+    Analytics::SendGameStart();
     if (UIManager* ui = UIManager::instance()) {
         ui->ShowInitLoading(true);
         ui->LoadInit();

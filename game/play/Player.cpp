@@ -728,7 +728,8 @@ void Player::OnDie() {
     OnOffBuffEffect(false);
     isTarget = false;
     AttackDrone(nullptr);
-    // The death is reported to analytics once those exist.
+    if (Stage* stage = StageManager::IsInstance() ? StageManager::instance()->CurrentStage() : nullptr)
+        stage->SendPlayerDieEvent();
     ResetAllAbilityInfo();
     SetShown(levelUpEffect, false);
     if (UIPlayerInfo* bar = uiPlayerInfo.Get()) bar->gameObject()->SetActive(false);

@@ -127,8 +127,7 @@ void UIListItem_Factory::Upgrade_OnClick() {
     _upgradeClick = true;
     const FactoryUpgradeData next = *nextUpgradeData;
     if (Stage* stage = BuildingScreen::CurrentStage(); stage && stage->isFirstUpgrade) {
-        // The first upgrade of a stage is what the analytics event reports, once the
-        // analytics service is there to send it.
+        stage->SendFirstFactoryUpgradeType(next.FactoryUpgradeType);
         stage->isFirstUpgrade = false;
     }
     UserDataManager* ud = UserDataManager::instance();

@@ -1,7 +1,6 @@
 #include "game/quest/QuestReward.h"
 
 #include "game/data/QuestData.h"
-#include "game/quest/QuestAnalytics.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"

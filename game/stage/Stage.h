@@ -52,7 +52,7 @@ public:
     // The last quest's reward was taken: the stage is cleared once.
     void OnClear();
 
-    // Quest progress (game/stage/StageQuest.cpp).
+    // Quest progress (game/stage/StageQuest.cpp); the Send* events in game/stage/StageAnalytics.cpp.
     void CheckQuest(int checkGoalLevel, bool isRefresh);
     void TestCompleteQuest();
     // What the camera shows when the current quest is introduced, or null.
@@ -60,6 +60,10 @@ public:
     void SendStartQuestEvent(int stageNo, int questId);
     void SendCompleteQuestEvent(int stageNo, int questId);
     void SendFailQuestEvent(int stageNo, int questId);
+    // The tank died: reported only while the stage has a current quest.
+    void SendPlayerDieEvent();
+    // The stage's first factory upgrade.
+    void SendFirstFactoryUpgradeType(FactoryUpgradeType type);
     // The current quest of the play stage, refreshed into questCurrentData; null when all are claimed.
     const QuestData* CurrentQuest();
     // An event source's report: checked only when the current quest is of that kind.

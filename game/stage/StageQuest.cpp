@@ -1,11 +1,10 @@
 // The stage's side of the quest chain: turning reports into progress, the debug completion,
-// the camera's target for a new quest and the quest events.
+// and the camera's target for a new quest.
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "game/data/TableDataManager.h"
 #include "game/play/Player.h"
-#include "game/quest/QuestAnalytics.h"
 #include "game/quest/QuestManager.h"
 #include "game/quest/QuestRules.h"
 #include "game/quest/QuestTargets.h"
@@ -22,13 +21,6 @@ int CurrentStageNo() { return StageManager::IsInstance() ? StageManager::instanc
 void RefreshPanel() {
     if (UI_QuestInfo::GetActive())
         if (UI_QuestInfo* panel = UI_QuestInfo::GetInst()) panel->Refresh();
-}
-
-// The quest number of the stage's current quest, as the publisher's events carry it.
-std::string CurrentQuestNo() {
-    const int stage = CurrentStageNo();
-    const QuestData* q = TableDataManager::instance()->GetCurrentQuestData(stage);
-    return std::to_string(QuestAnalytics::QuestNumber(stage, q ? q->Id : 0));
 }
 }  // namespace
 
@@ -94,27 +86,6 @@ engine::Transform* Stage::QuestTarget() {
         case QuestType::Kill: return QuestTargets::KillTarget(*this, *q, from, false);
         default: return nullptr;
     }
-}
-
-void Stage::SendStartQuestEvent(int stageNo, int questId) {
-    const int n = QuestAnalytics::QuestNumber(stageNo, questId);
-    engine::Log::Info("SendStartQuestEvent : {}", n);
-    QuestAnalytics::Send({"QuestStart:" + std::to_string(n), QuestAnalytics::Progression::Start, std::to_string(n),
-                          "QuestStart", CurrentQuestNo()});
-}
-
-void Stage::SendFailQuestEvent(int stageNo, int questId) {
-    const int n = QuestAnalytics::QuestNumber(stageNo, questId);
-    engine::Log::Info("SendFailQuestEvent : {}", n);
-    QuestAnalytics::Send(
-        {"QuestComplete:" + std::to_string(n), QuestAnalytics::Progression::Fail, std::to_string(n), "", ""});
-}
-
-void Stage::SendCompleteQuestEvent(int stageNo, int questId) {
-    const int n = QuestAnalytics::QuestNumber(stageNo, questId);
-    engine::Log::Info("SendCompleteQuestEvent : {}", n);
-    QuestAnalytics::Send({"QuestGetReward:" + std::to_string(n), QuestAnalytics::Progression::Complete,
-                          std::to_string(n), "QuestComplete", CurrentQuestNo()});
 }
 
 }  // namespace game

@@ -8,11 +8,11 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyPrison.h"
 #include "game/play/Player.h"
-#include "game/quest/QuestAnalytics.h"
 #include "game/quest/QuestManager.h"
 #include "game/quest/QuestReward.h"
 #include "game/quest/QuestRules.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/Analytics.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageBuild.h"
 #include "game/stage/StageManager.h"
@@ -48,7 +48,7 @@ protected:
         for (auto& [stage, list] : game::TableDataManager::instance()->QuestDatas)
             for (const game::QuestData* q : list) shipped_.push_back(*q);
         ud_ = game::UserDataManager::instance();
-        game::QuestAnalytics::Clear();
+        game::Analytics::Memory().Clear();
         stage_->ConnectQuestReports();
     }
     void TearDown() override {
@@ -64,6 +64,13 @@ protected:
         game::TableDataManager::instance()->SetQuestDatas(std::move(rows));
     }
     const game::QuestCompleteData& Record(int id) { return *ud_->GetQuestCompleteData(game::StageManager::instance()->currentStageNo, id); }
+    // The design events sent since set-up, by id.
+    static std::vector<std::string> DesignIds() {
+        std::vector<std::string> ids;
+        for (const auto& e : game::Analytics::Memory().Events())
+            if (e.kind == "design") ids.push_back(e.name);
+        return ids;
+    }
     static bool Marked(game::Enemy* e) { return e->GetComponent<game::AddTargetInticatorCanvas>() != nullptr; }
 
     std::vector<game::QuestData> shipped_;
@@ -155,7 +162,7 @@ TEST_F(QuestTest, UpgradeQuestFollowsTheSavedLevel) {
     }
     // The goal-reached event is sent once, however often the level is reached again.
     int reached = 0;
-    for (auto& e : game::QuestAnalytics::Sent()) reached += e.logEvent == "QuestComplete:101";
+    for (const std::string& id : DesignIds()) reached += id == "QuestComplete:101";
     EXPECT_EQ(reached, 1);
 }
 
@@ -222,8 +229,9 @@ TEST_F(QuestTest, ClaimsFollowTheIndexOrderAndPayTheReward) {
     EXPECT_EQ(tables->GetCurrentQuestData(1), nullptr);
     EXPECT_EQ(ud_->QuestCompleteCount(1), 3);
     const std::vector<std::string> firstQuest = {"QuestStart:109", "QuestComplete:109", "QuestGetReward:109"};
-    ASSERT_GE(game::QuestAnalytics::Sent().size(), 3u);
-    for (size_t i = 0; i < firstQuest.size(); ++i) EXPECT_EQ(game::QuestAnalytics::Sent()[i].logEvent, firstQuest[i]);
+    const std::vector<std::string> sent = DesignIds();
+    ASSERT_GE(sent.size(), 3u);
+    for (size_t i = 0; i < firstQuest.size(); ++i) EXPECT_EQ(sent[i], firstQuest[i]);
 }
 
 TEST_F(QuestTest, CameraTargetOfANewQuest) {
@@ -256,9 +264,7 @@ TEST_F(QuestTest, QuestNumberCombinesStageAndId) {
     UseQuests({Row(12, 1, 3, QuestType::Kill, QuestGoalType::Tank, 1, 5)}, 12);
     stage_->CheckQuest(1, false);
     stage_->CheckQuest(1, false);
-    ASSERT_EQ(game::QuestAnalytics::Sent().size(), 1u) << "started once";
-    EXPECT_EQ(game::QuestAnalytics::Sent()[0].logEvent, "QuestStart:1203");
-    EXPECT_EQ(game::QuestAnalytics::Sent()[0].questNo, "1203");
+    ASSERT_EQ(DesignIds(), std::vector<std::string>{"QuestStart:1203"}) << "started once";
 }
 
 // Goals naming something the stage lacks: no marker, one log line, and the test button

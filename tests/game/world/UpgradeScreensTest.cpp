@@ -19,6 +19,8 @@
 #include "game/progression/UIPopup_Factory.h"
 #include "game/progression/UIPopup_Radar.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/Analytics.h"
+#include "game/stage/StageManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageGroup.h"
 #include "game/ui/UIManager.h"
@@ -146,6 +148,26 @@ TEST_F(UpgradeScreensTest, AnUpgradeBuysOneLevelPerFillAndTheTankTakesIt) {
     EXPECT_FLOAT_EQ(player()->playerInfo->abilityInfo.damage, 11.5f);
     Press(popup, row + "/btn_Upgrade");  // a fresh fill takes the next press
     EXPECT_EQ(ud()->GetFactoryDataLevel(FactoryUpgradeType::Damage), 2);
+}
+
+// Only the stage's first upgrade is reported, whichever row it was bought in.
+TEST_F(UpgradeScreensTest, OnlyTheFirstUpgradeOfAStageIsReported) {
+    ud()->userData.gold = 1000;
+    game::UIPopup_Factory* popup = OpenFactory();
+    ASSERT_NE(popup, nullptr);
+    game::Analytics::Memory().Clear();
+    Press(popup, RowPath(FactoryUpgradeType::Cargo) + "/btn_Upgrade");
+    Run(0.1f);
+    Press(popup, RowPath(FactoryUpgradeType::Hp) + "/btn_Upgrade");
+    Run(0.1f);
+    ASSERT_EQ(ud()->GetFactoryDataLevel(FactoryUpgradeType::Hp), 1);
+    std::vector<std::string> upgrades;
+    for (const auto& e : game::Analytics::Memory().Events())
+        if (e.name.rfind("FactoryUpgradeType", 0) == 0)
+            upgrades.push_back(e.kind + " " + e.name + (e.params.empty() ? "" : " " + e.params.begin()->second));
+    const std::string stageNo = std::to_string(game::StageManager::instance()->currentStageNo);
+    EXPECT_EQ(upgrades, (std::vector<std::string>{"design FactoryUpgradeType:" + stageNo + "_Cargo",
+                                                  "publisher FactoryUpgradeType " + stageNo + "_Cargo"}));
 }
 
 TEST_F(UpgradeScreensTest, AnUpgradeClosedWithinTheDelayStillChangesTheTank) {
