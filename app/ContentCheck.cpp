@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "game/data/CSVReader.h"
 #include "game/data/TableDataManager.h"
+#include "game/services/PublisherSettings.h"
 
 #include <cstdio>
 #include <fstream>
@@ -46,6 +47,17 @@ void CheckTables(std::vector<std::string>& problems) {
     if (!finished && tables.Errors().empty()) problems.push_back("StreamingAssets/Table: (load): the tables did not finish loading");
 }
 
+// The publisher's settings are optional (without them the fresh defaults pace the ads),
+// but a file that is there must read whole: the game would only log and ignore it.
+void CheckPublisherSettings(std::vector<std::string>& problems) {
+    const std::filesystem::path file = engine::Resources::StreamingAssetsDir() / game::PublisherSettings::kFile;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
+    auto text = engine::Resources::ReadText(file);
+    std::string why = "cannot be read";
+    if (!text || !game::PublisherSettings::Parse(*text, &why)) problems.push_back(file.string() + ": (settings): " + why);
+}
+
 }  // namespace
 
 std::vector<std::string> CheckContent() {
@@ -70,6 +82,7 @@ std::vector<std::string> CheckContent() {
         problems.insert(problems.end(), errors.begin(), errors.end());
     }
     CheckTables(problems);
+    CheckPublisherSettings(problems);
     return problems;
 }
 

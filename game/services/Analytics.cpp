@@ -140,21 +140,14 @@ void Analytics::InitAttribution(std::function<void()> finish) {
     if (attributionFinish_) attributionFinish_();
 }
 
-void Analytics::OnAppTrackingNotDetermined() {
-    engine::Log::Info("NotDetermined");
+// Whatever the player answers, the analytics service starts; the answer is only logged.
+void Analytics::OnAppTrackingAnswer(const char* answer) {
+    engine::Log::Info("{}", answer);
     InitAnalyticsService();
 }
-void Analytics::OnAppTrackingRestricted() {
-    engine::Log::Info("Restricted");
-    InitAnalyticsService();
-}
-void Analytics::OnAppTrackingDenied() {
-    engine::Log::Info("Denied");
-    InitAnalyticsService();
-}
-void Analytics::OnAppTrackingAuthorized() {
-    engine::Log::Info("Authorized");
-    InitAnalyticsService();
-}
+void Analytics::OnAppTrackingNotDetermined() { OnAppTrackingAnswer("NotDetermined"); }
+void Analytics::OnAppTrackingRestricted() { OnAppTrackingAnswer("Restricted"); }
+void Analytics::OnAppTrackingDenied() { OnAppTrackingAnswer("Denied"); }
+void Analytics::OnAppTrackingAuthorized() { OnAppTrackingAnswer("Authorized"); }
 
 }  // namespace game

@@ -61,6 +61,7 @@ public:
 
 private:
     void InitAnalyticsService();
+    void OnAppTrackingAnswer(const char* answer);
     std::function<void()> analyticsFinish_;
     std::function<void()> attributionFinish_;
 };
