@@ -1,3 +1,6 @@
+#include "support/TempFolder.h"
+
+#include "engine/platform/Platform.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +19,11 @@ protected:
     void SetUp() override {
         GameManager::ResetForTests();
         LoadingManager::ResetForTests();
+        // The end of loading reports the game start into the data folder: keep it here.
+        engine::Platform::SetDataDir(data_.path());
     }
+    void TearDown() override { engine::Platform::ResetDataDir(); }
+    support::TempFolder data_{"gamemanager"};
 };
 
 TEST_F(GameManagerTest, DelayRunsOnTheFirstFrameWhoseSumExceedsTheWait) {
