@@ -4,9 +4,9 @@
 #include "engine/scene/Application.h"
 #include "game/core/UIMessageProcess.h"
 #include "game/play/GamePlayManager.h"
+#include "game/save/UserDataManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/PublisherSettings.h"
-#include "game/save/UserDataManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
