@@ -92,6 +92,8 @@ CHARACTERS = [
 ]
 GRADE_SPRITE = {"Rare": "Rare", "Epic": "Elite", "Legend": "Legend"}
 CELL = [280, 340]
+# Both lists' windows: below the currency bar, above the bottom menu's tabs.
+WINDOW = [1000, 1400]
 
 
 def character_item(no, kind, unlocked, inven, grade, price, under):
@@ -145,16 +147,16 @@ def rope_item(no, sprite):
 
 
 def tab(name, x, label):
-    return tappable(name, [x, 560], [440, 120], [
+    return tappable(name, [x, 520], [440, 120], [
         face("Selected", [440, 120], "#ffffff", sprite="Sprites/UI/Button_Orange"),
         face("Unselected", [440, 120], "#ffffff", sprite="Sprites/UI/Button_Grey", active=False),
         rect("Label", [0, 0], [400, 100], components=[text(label, 48)])])
 
 
 def inventory_popup():
-    panel, close = window([1000, 1560], [0, -20], "WARDROBE")
+    panel, close = window(WINDOW, [0, 20], "WARDROBE")
     chosen = CHARACTERS[0]
-    select = face("SelectInfo", [920, 250], INSET, pos=(0, 360), children=[
+    select = face("SelectInfo", [920, 250], INSET, pos=(0, 330), children=[
         rect("selectItemPos", [-320, 0], [210, 210], components=[image("#ffffff", ICON.format(chosen[1]))]),
         rect("text_selectName", [10, 50], [420, 90], components=[left(chosen[1].upper(), 64, GOLD_TEXT)]),
         rect("unlock", [10, -40], [420, 70], components=[left("Ready to ride", 40, GREEN)]),
@@ -169,10 +171,10 @@ def inventory_popup():
     characters = [character_item(*c, under="characterListPart/characterItemBase") for c in CHARACTERS]
     ropes = [rope_item(i + 1, s) for i, s in enumerate(["Sprites/Icons/Icon_Star", "Sprites/Icons/Icon_Badge",
                                                         "Sprites/Icons/Icon_Key"])]
-    char_part = rect("characterListPart", [0, -270], [920, 760], children=[
-        rect("characterItemBase", [0, 0], [920, 760], components=[grid], children=characters)])
-    rope_part = rect("ropeListPart", [0, -270], [920, 760], active=False, children=[
-        rect("ropeItemBase", [0, 0], [920, 760], components=[dict(grid)], children=ropes)])
+    char_part = rect("characterListPart", [0, -230], [920, 704], children=[
+        rect("characterItemBase", [0, 0], [920, 704], components=[grid], children=characters)])
+    rope_part = rect("ropeListPart", [0, -230], [920, 704], active=False, children=[
+        rect("ropeItemBase", [0, 0], [920, 704], components=[dict(grid)], children=ropes)])
     base = "characterListPart/characterItemBase/"
     component = {
         "type": "UIPopup_Inventory", "characterListPart": "characterListPart", "characterItemBase": base[:-1],
@@ -228,7 +230,7 @@ def stuff_info(stage, i, sprite, state, under):
     ])
 
 
-def stage_row(stage, title, sprites, state, under="itemListPart"):
+def stage_row(stage, title, sprites, state, under="List/itemListPart"):
     w, h = ROW_SIZE
     me = f"{under}/UI_ItemStageStuff_{stage}"
     x = w / 2 - 120
@@ -270,8 +272,8 @@ def stage_row(stage, title, sprites, state, under="itemListPart"):
 
 
 def stuff_inventory_popup():
-    panel, close = window([1000, 1560], [0, -20], "COLLECTION")
-    select = face("SelectInfo", [920, 250], INSET, pos=(0, 500), children=[
+    panel, close = window(WINDOW, [0, 20], "COLLECTION")
+    select = face("SelectInfo", [920, 250], INSET, pos=(0, 470), children=[
         rect("selectItemPos", [-320, 0], [200, 200], components=[image("#ffffff", "Sprites/Icons/Icon_Gold")]),
         rect("text_selectName", [10, 50], [420, 90], components=[left("GOLD NUGGET", 60, GOLD_TEXT)]),
         rect("unlock", [10, -40], [420, 70], components=[left("Found in stage 1", 40, GREEN)]),
@@ -282,14 +284,16 @@ def stuff_inventory_popup():
                children=[price_row("text_Price", [0, 0], "Sprites/Icons/Icon_Gem", "50", width=200)]),
     ])
     rows = [stage_row(*s) for s in STAGES]
-    part = rect("itemListPart", [0, -170], [920, 960], components=[
-        {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": "UpperCenter"}], children=rows)
+    # The rows scroll in List; opening brings the list back to its top (itemListPart at 0, 0).
+    part = rect("List", [0, -150], [920, 900], children=[
+        rect("itemListPart", [0, 0], [0, 0], anchor=STRETCH, components=[
+            {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": "UpperCenter"}], children=rows)])
     component = {
-        "type": "UIPopup_StuffInventory", "itemListPart": "itemListPart", "itemBase": "itemListPart",
-        "stuffItem": "itemListPart/" + rows[0]["name"], "text_selectName": "SelectInfo/text_selectName",
+        "type": "UIPopup_StuffInventory", "itemListPart": "List/itemListPart", "itemBase": "List/itemListPart",
+        "stuffItem": "List/itemListPart/" + rows[0]["name"], "text_selectName": "SelectInfo/text_selectName",
         "selectItemPos": "SelectInfo/selectItemPos", "locked": "SelectInfo/locked", "unlock": "SelectInfo/unlock",
         "button_Get": "SelectInfo/button_Get", "text_Price": "SelectInfo/button_Get/text_PriceRow/text_Price",
-        "itemList": ["itemListPart/" + r["name"] for r in rows], "btn_Close": "btn_Close"}
+        "itemList": ["List/itemListPart/" + r["name"] for r in rows], "btn_Close": "btn_Close"}
     return screen("UIPopup_StuffInventory", "The collection of stage items with four sample stages.", component,
                   [panel, select, part, close])
 
