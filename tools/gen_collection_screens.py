@@ -120,9 +120,9 @@ def character_item(no, kind, unlocked, inven, grade, price, under):
         image("#ffffff00", raycast=True), {"type": "Button"},
         {"type": "Animation", "clips": [focus], "playAutomatically": False},
         {"type": "UI_ItemInventoryCharacter", **fields}], children=[
-        face("selectFrame", [w + 16, h + 16], GOLD_TEXT, active=False),
+        face("selectFrame", [w + 24, h + 24], "#ffffff", sprite="Sprites/UI/Button_Orange", active=False),
         face("outline_normal", [w, h], "#14161cff"),
-        face("outline_Selected", [w, h], SELECTED, active=False),
+        face("outline_Selected", [w, h], SELECTED, sprite="Sprites/UI/Panel_Light", active=False),
         face("BG_Unlock", [w - 14, h - 14], UNLOCK_BG, active=unlocked),
         face("BG_Lock", [w - 14, h - 14], LOCK_BG, active=not unlocked and not bare),
         face("BG_Selectable", [w - 14, h - 14], "#2f8f52ff", active=False),

@@ -15,6 +15,7 @@
 #include "game/collection/UI_ItemStageStuff.h"
 #include "game/collection/UI_ItemStuffInfo.h"
 #include "game/core/GameManager.h"
+#include "game/core/UIMessageProcess.h"
 #include "game/ui/PopupDirectory.h"
 
 #include <functional>
@@ -49,6 +50,15 @@ bool OpenTransition(bool hold) {
                 if (engine::GameObject* g = cover.Get()) g->SetActive(false);
             });
     });
+}
+
+// The play screen with its debug panel up, where the buttons that open these screens are.
+bool OpenPlayDebug() {
+    GameManager::instance()->DebugMode = true;
+    UIMessage m;
+    m.messageID = UIMessageDefine::EnableDebugUI;
+    UIMessageProcess::instance()->ProcessMessage(m);
+    return true;
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ void RegisterCollectionTypes() {
     });
     PopupDirectory::Register("UIPopup_Transition", [] { return OpenTransition(false); });
     PopupDirectory::Register("UIPopup_Transition:Hold", [] { return OpenTransition(true); });
+    PopupDirectory::Register("UIPlay:Debug", OpenPlayDebug);
 }
 
 }  // namespace game
