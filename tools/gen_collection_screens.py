@@ -20,7 +20,7 @@ from pathlib import Path
 
 from content_gen import STRETCH, image, rect, text, write_template
 from gen_ui_screens import GOLD_TEXT, button
-from gen_upgrade_screens import CAPTION, INSET, ROW, window
+from gen_upgrade_screens import CAPTION, INSET, ROW, left, window
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets" / "Resources"
 OUT = ASSETS / "Prefab" / "UI" / "Collection"
@@ -30,10 +30,6 @@ LOCK_BG = "#3a404cff"
 SELECTED = "#ff9a2e"
 GREEN = "#5cff7a"
 ICON = "Sprites/Icons/Icon_Soldier_{}"
-
-
-def left(value, size, color="#ffffff"):
-    return text(value, size, color=color, align="MiddleLeft")
 
 
 def face(name, size, color, sprite="Sprites/UI/Panel", pos=(0, 0), active=True, children=None):
@@ -76,6 +72,20 @@ def price_row(name, pos, sprite, amount, font=44, width=220):
     return rect(name + "Row", pos, [width, 70], children=[
         icon("Icon", [-width / 2 + 32, 0], 56, sprite),
         rect(name, [30, 0], [width - 80, 64], components=[text(amount, font)])])
+
+
+def select_info(y, sprite, name, unlocked, locked, buy, price):
+    """The chosen entry over a list: its picture and name, whether it is had, and its price."""
+    return face("SelectInfo", [920, 250], INSET, pos=(0, y), children=[
+        rect("selectItemPos", [-320, 0], [200, 200], components=[image("#ffffff", sprite)]),
+        rect("text_selectName", [10, 50], [420, 90], components=[left(name, 62, GOLD_TEXT)]),
+        rect("unlock", [10, -40], [420, 70], components=[left(unlocked, 40, GREEN)]),
+        rect("locked", [10, -40], [420, 70], active=False, children=[
+            icon("Icon", [-180, 0], 56, "Sprites/Icons/Icon_Lock"),
+            rect("Label", [40, 0], [340, 64], components=[left(locked, 40, CAPTION)])]),
+        button(buy, [320, -40], [220, 110], "", sprite="Sprites/UI/Button_Green", active=False,
+               children=[price_row("text_Price", [0, 0], "Sprites/Icons/Icon_Gem", price, width=200)]),
+    ])
 
 
 # ---------------------------------------------------------------------------------------
@@ -156,16 +166,7 @@ def tab(name, x, label):
 def inventory_popup():
     panel, close = window(WINDOW, [0, 20], "WARDROBE")
     chosen = CHARACTERS[0]
-    select = face("SelectInfo", [920, 250], INSET, pos=(0, 330), children=[
-        rect("selectItemPos", [-320, 0], [210, 210], components=[image("#ffffff", ICON.format(chosen[1]))]),
-        rect("text_selectName", [10, 50], [420, 90], components=[left(chosen[1].upper(), 64, GOLD_TEXT)]),
-        rect("unlock", [10, -40], [420, 70], components=[left("Ready to ride", 40, GREEN)]),
-        rect("locked", [10, -40], [420, 70], active=False, children=[
-            icon("Icon", [-180, 0], 56, "Sprites/Icons/Icon_Lock"),
-            rect("Label", [40, 0], [340, 64], components=[left("Locked", 40, CAPTION)])]),
-        button("button_Buy", [320, -40], [220, 110], "", sprite="Sprites/UI/Button_Green", active=False,
-               children=[price_row("text_Price", [0, 0], "Sprites/Icons/Icon_Gem", "300", width=200)]),
-    ])
+    select = select_info(330, ICON.format(chosen[1]), chosen[1].upper(), "Ready to ride", "Locked", "button_Buy", "300")
     grid = {"type": "GridLayoutGroup", "cellSize": CELL, "spacing": [24, 24], "constraint": "FixedColumnCount",
             "constraintCount": 3, "childAlignment": "UpperCenter"}
     characters = [character_item(*c, under="characterListPart/characterItemBase") for c in CHARACTERS]
@@ -273,16 +274,8 @@ def stage_row(stage, title, sprites, state, under="List/itemListPart"):
 
 def stuff_inventory_popup():
     panel, close = window(WINDOW, [0, 20], "COLLECTION")
-    select = face("SelectInfo", [920, 250], INSET, pos=(0, 470), children=[
-        rect("selectItemPos", [-320, 0], [200, 200], components=[image("#ffffff", "Sprites/Icons/Icon_Gold")]),
-        rect("text_selectName", [10, 50], [420, 90], components=[left("GOLD NUGGET", 60, GOLD_TEXT)]),
-        rect("unlock", [10, -40], [420, 70], components=[left("Found in stage 1", 40, GREEN)]),
-        rect("locked", [10, -40], [420, 70], active=False, children=[
-            icon("Icon", [-180, 0], 56, "Sprites/Icons/Icon_Lock"),
-            rect("Label", [40, 0], [340, 64], components=[left("Not found yet", 40, CAPTION)])]),
-        button("button_Get", [320, -40], [220, 110], "", sprite="Sprites/UI/Button_Green", active=False,
-               children=[price_row("text_Price", [0, 0], "Sprites/Icons/Icon_Gem", "50", width=200)]),
-    ])
+    select = select_info(470, "Sprites/Icons/Icon_Gold", "GOLD NUGGET", "Found in stage 1", "Not found yet", "button_Get",
+                         "50")
     rows = [stage_row(*s) for s in STAGES]
     # The rows scroll in List; opening brings the list back to its top (itemListPart at 0, 0).
     part = rect("List", [0, -150], [920, 900], children=[

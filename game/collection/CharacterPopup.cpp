@@ -1,7 +1,7 @@
 #include "game/collection/CharacterPopup.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "game/collection/CollectionScreens.h"
 #include "game/ui/ButtonWire.h"
 
 namespace game {
@@ -9,8 +9,7 @@ namespace game {
 void CharacterPopup::Awake() { WireButton(this, btn_Next.Get(), &CharacterPopup::Next_OnClick); }
 
 void CharacterPopup::OnDisable() {
-    if (engine::GameObject* model = create3DInstance.Get()) engine::Destroy(model);
-    create3DInstance.Reset();
+    DestroyModel(create3DInstance);
 }
 
 void CharacterPopup::OnNext() {

@@ -1,6 +1,7 @@
 #include "game/collection/CollectionScreens.h"
 
 #include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "game/core/CommonFunc.h"
@@ -41,6 +42,11 @@ engine::GameObject* CollectionScreens::Show(const std::string& name) {
     go->SetActive(true);
     go->transform()->SetAsLastSibling();
     return go;
+}
+
+void DestroyModel(engine::Ref<engine::GameObject>& model) {
+    if (engine::GameObject* go = model.Get()) engine::Destroy(go);
+    model.Reset();
 }
 
 }  // namespace game

@@ -23,4 +23,7 @@ inline void ShowFace(const engine::Ref<engine::GameObject>& face, bool on) {
     if (engine::GameObject* go = face.Get()) go->SetActive(on);
 }
 
+// Removes the model a screen put up for its character or item, if it is still there.
+void DestroyModel(engine::Ref<engine::GameObject>& model);
+
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/collection/UIPopup_Inventory.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/collection/CollectionScreens.h"
 #include "game/collection/UI_ItemInventoryCharacter.h"
@@ -29,8 +28,7 @@ void UIPopup_Inventory::Awake() {
 }
 
 void UIPopup_Inventory::OnDisable() {
-    if (engine::GameObject* model = create3DInstance.Get()) engine::Destroy(model);
-    create3DInstance.Reset();
+    DestroyModel(create3DInstance);
     currentSelectCharacterUI.Reset();
     currentSelectTab = -1;
 }

@@ -1,6 +1,5 @@
 #include "game/collection/UIPopup_StuffInventory.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -26,8 +25,7 @@ void UIPopup_StuffInventory::Awake() {
 }
 
 void UIPopup_StuffInventory::OnDisable() {
-    if (engine::GameObject* model = create3DInstance.Get()) engine::Destroy(model);
-    create3DInstance.Reset();
+    DestroyModel(create3DInstance);
 }
 
 std::vector<engine::Ref<UI_ItemStageStuff>> UIPopup_StuffInventory::Ordered(

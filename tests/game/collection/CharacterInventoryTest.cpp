@@ -15,12 +15,6 @@ using namespace game;
 namespace collectiontest {
 namespace {
 
-std::vector<UIMessage>& Heard() {
-    static std::vector<UIMessage> heard;
-    return heard;
-}
-void Hear(UIMessage m) { Heard().push_back(m); }
-
 struct CharacterFaces {
     bool bgUnlock, buttonUnlock, bgLock, buttonLock;
     bool operator==(const CharacterFaces&) const = default;

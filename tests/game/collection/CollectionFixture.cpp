@@ -16,6 +16,12 @@
 
 namespace collectiontest {
 
+std::vector<game::UIMessage>& Heard() {
+    static std::vector<game::UIMessage> heard;
+    return heard;
+}
+void Hear(game::UIMessage m) { Heard().push_back(m); }
+
 void CollectionTest::SetUp() {
     app::RegisterAllTypes();
     support::ResetGameManagers();

@@ -4,12 +4,14 @@
 // plain objects so each case shows its faces directly.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/UIMessageProcess.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 class UI_ItemInventoryCharacter;
@@ -36,6 +38,10 @@ protected:
     std::unique_ptr<support::TempFolder> data_;
     std::unique_ptr<engine::Scene> scene_;
 };
+
+// Messages of the bus heard by a listener the test adds with AddListener(&Hear).
+std::vector<game::UIMessage>& Heard();
+void Hear(game::UIMessage m);
 
 inline bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
 

@@ -20,12 +20,6 @@ using namespace game;
 namespace collectiontest {
 namespace {
 
-std::vector<UIMessage>& Heard() {
-    static std::vector<UIMessage> heard;
-    return heard;
-}
-void Hear(UIMessage m) { Heard().push_back(m); }
-
 void SetProgress(int playStage, int stageLoop, int stageCount) {
     UserDataManager* ud = UserDataManager::instance();
     ud->userData.playStage = playStage;
