@@ -103,6 +103,10 @@ def player_info():
 # ---------------------------------------------------------------------------------------
 BUTTON = 160  # side of a round HUD button
 BOTTOM_MENU = 200
+# Screens nothing in play opens, reachable from a second column of the debug panel.
+DEBUG_SCREENS = [("Inventory", "UIPopup_Inventory", "Wardrobe"), ("StuffInventory", "UIPopup_StuffInventory", "Collection"),
+                 ("StuffNotify", "UIPopup_StuffNotify", "Item Found"), ("GetCharacter", "UIPopup_GetCharacter", "Crew Joins"),
+                 ("NewCharacter", "UIPopup_NewCharacter", "Crew Offer"), ("Transition", "UIPopup_Transition", "Transition")]
 BUTTON_FIELDS = {
     "btn_ShopUnLock": "Buttons/Shop/Btn_ShopUnLock", "btn_ShopUnLockTutorial": "Buttons/Shop/Btn_ShopUnLockTutorial",
     "btn_ShopLock": "Buttons/Shop/Btn_ShopLock", "btn_TankUnLock": "Buttons/Tank/Btn_TankUnLock",
@@ -125,7 +129,7 @@ BUTTON_FIELDS = {
         {"button": "DebugUI/ZoomIn", "onClick": "OnCameraZoomIn"},
         {"button": "DebugUI/ZoomOut", "onClick": "OnCameraZoomOut"},
         {"button": "DebugUI/DebugOff", "onClick": "OnDebugOff_OnClick"},
-    ],
+    ] + [{"button": f"DebugUI/Screens/{name}", "onClick": f"Open:{screen}"} for name, screen, _ in DEBUG_SCREENS],
 }
 
 
@@ -208,8 +212,17 @@ def debug_panel():
         children=[rect("Label", [0, 0], [380, h], components=[text(label, 40, outline=4)])])
         for i, (name, label) in enumerate(rows)]
     height = len(rows) * (h + gap) + 40
+    # The second column stays left of the HUD's button column at the right edge.
+    screens_height = len(DEBUG_SCREENS) * (h + gap) + 40
+    screens_top = (len(DEBUG_SCREENS) * (h + gap) - gap) / 2
+    screens = rect("Screens", [410, height / 2 - screens_height / 2], [360, screens_height], components=[
+        image("#14161cd0", "Sprites/UI/Panel", sliced=True)], children=[
+        rect(name, [0, screens_top - h / 2 - i * (h + gap)], [330, h], components=[
+            image("#ffffff", "Sprites/UI/Button_Blue", sliced=True, raycast=True), {"type": "Button"}],
+            children=[rect("Label", [0, 0], [310, h], components=[text(label, 40, outline=4)])])
+        for i, (name, _, label) in enumerate(DEBUG_SCREENS)])
     return rect("DebugUI", [40 + 220, -420 - height / 2], [440, height], anchor=[[0, 1], [0, 1]], active=False,
-                components=[image("#14161cd0", "Sprites/UI/Panel", sliced=True)], children=children)
+                components=[image("#14161cd0", "Sprites/UI/Panel", sliced=True)], children=children + [screens])
 
 
 def play_screen():

@@ -13,6 +13,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIGlobal.h"
+#include "game/ui/PopupDirectory.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UITutorial.h"
@@ -66,6 +67,10 @@ const std::map<std::string, Handler>& Handlers() {
 // stopping damage for a screen that never opens would leave play stuck under nothing, so
 // until a screen exists its button opens nothing and play goes on.
 void ScreenMissing(const char* popup) { engine::Log::Info("{} null !!!", popup); }
+
+// "Open:NAME" on a developer button opens that screen by name (screens nothing else opens).
+constexpr std::string_view kOpenPrefix = "Open:";
+bool OpensScreen(const std::string& name) { return name.starts_with(kOpenPrefix); }
 }  // namespace
 
 void UIPlayButton::Reflect(engine::Fields<UIPlayButton>& f) {
@@ -80,7 +85,7 @@ void UIPlay::WireButtons() {
             engine::Log::Info("button null !!! : {}", b.onClick);
             continue;
         }
-        if (!Handlers().count(b.onClick)) {
+        if (!Handlers().count(b.onClick) && !OpensScreen(b.onClick)) {
             engine::Log::Info("button handler unknown !!! : {}", b.onClick);
             continue;
         }
@@ -91,6 +96,7 @@ void UIPlay::WireButtons() {
 }
 
 bool UIPlay::RunButtonHandler(const std::string& name) {
+    if (OpensScreen(name)) return DebugOn() && PopupDirectory::Open(name.substr(kOpenPrefix.size()));
     auto it = Handlers().find(name);
     if (it == Handlers().end()) return false;
     (this->*(it->second))();
