@@ -28,7 +28,7 @@ void ShowPair(const std::vector<engine::Ref<engine::GameObject>>& faces, bool fi
     if (faces.size() > 1) Show(faces[1], !first);
 }
 
-UserDataManager* Save() { return UserDataManager::IsInstance() ? UserDataManager::instance() : nullptr; }
+UserDataManager* Save() { return UserDataManager::instance(); }
 }  // namespace
 
 void UIPopup_Setting::Reflect(engine::Fields<UIPopup_Setting>& f) {
