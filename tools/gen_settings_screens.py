@@ -128,7 +128,7 @@ def setting_popup():
                   "button_ReduceMotion": [g + "btn_ReduceMotion/On", g + "btn_ReduceMotion/Off"],
                   "button_Language": g + "Language/btn_Language",
                   "text_Language": g + "Language/btn_Language/Label/text_Language",
-                  "button_Rate": g + "Rate", "button_Privacy": "Panel/btn_Privacy", "button_Close": "Panel/btn_Close",
+                  "button_Rate": g + "Rate", "btn_RateUs": g + "Rate/btn_RateUs", "button_Privacy": "Panel/btn_Privacy", "button_Close": "Panel/btn_Close",
                   "textCheat": "TextCheat", "versionInfo": "Panel/Version", "debugTouch": "Panel/DebugTouch_1",
                   "debugTouch2": "Panel/DebugTouch_2", "debugTouch3": "Panel/DebugTouch_3",
                   "btn_Twitter": "Panel/btn_Twitter", "btn_Instagram": "Panel/btn_Instagram",

@@ -35,7 +35,7 @@ void UIPopup_Setting::Reflect(engine::Fields<UIPopup_Setting>& f) {
     f("grid", &UIPopup_Setting::grid)("button_Sound", &UIPopup_Setting::button_Sound)(
         "button_Haptic", &UIPopup_Setting::button_Haptic)("button_ReduceMotion", &UIPopup_Setting::button_ReduceMotion)(
         "button_Privacy", &UIPopup_Setting::button_Privacy)("button_Language", &UIPopup_Setting::button_Language)(
-        "text_Language", &UIPopup_Setting::text_Language)("button_Rate", &UIPopup_Setting::button_Rate)(
+        "text_Language", &UIPopup_Setting::text_Language)("button_Rate", &UIPopup_Setting::button_Rate)("btn_RateUs", &UIPopup_Setting::btn_RateUs)(
         "button_Close", &UIPopup_Setting::button_Close)("textCheat", &UIPopup_Setting::textCheat)(
         "versionInfo", &UIPopup_Setting::versionInfo)("debugTouch", &UIPopup_Setting::debugTouch)(
         "debugTouch2", &UIPopup_Setting::debugTouch2)("debugTouch3", &UIPopup_Setting::debugTouch3)(
@@ -59,7 +59,7 @@ void UIPopup_Setting::Awake() {
     for (const auto& face : button_ReduceMotion) WireButton(this, face.Get(), &UIPopup_Setting::OnReduceMotion);
     WireButton(this, button_Privacy.Get(), &UIPopup_Setting::OnShowPrivacy);
     WireButton(this, button_Language.Get(), &UIPopup_Setting::OnLanguage);
-    WireButton(this, button_Rate.Get(), &UIPopup_Setting::OnRate);
+    WireButton(this, btn_RateUs.Get(), &UIPopup_Setting::OnRate);
     WireButton(this, button_Close.Get(), &UIPopup_Setting::OnClose);
     WireButton(this, debugTouch.Get(), &UIPopup_Setting::OnDebugTouch);
     WireButton(this, debugTouch2.Get(), &UIPopup_Setting::OnDebugTouch2);

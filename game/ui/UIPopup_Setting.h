@@ -27,8 +27,9 @@ public:
     engine::Ref<engine::GameObject> button_Privacy;
     engine::Ref<engine::GameObject> button_Language;
     engine::Ref<engine::ui::Text> text_Language;
-    // The rating entry: shown until the player has rated.
+    // The rating entry (its grid cell, shown until the player has rated) and its button.
     engine::Ref<engine::GameObject> button_Rate;
+    engine::Ref<engine::GameObject> btn_RateUs;
     engine::Ref<engine::GameObject> button_Close;
     engine::Ref<engine::GameObject> textCheat;
     engine::Ref<engine::ui::Text> versionInfo;

@@ -100,7 +100,10 @@ TEST_F(SettingsTest, TheRatingEntryGoesOnceRatedAndTheRowsGrow) {
     popups_->OpenPopup_Setting();
     EXPECT_TRUE(Shown(setting_->button_Rate));
     EXPECT_EQ(setting_->grid->cellSize, engine::Vec2(200, 140)) << "five rows";
-    UserDataManager::instance()->SetReviewState(1);
+    Tap(setting_->btn_RateUs);
+    EXPECT_TRUE(Shown(rate_)) << "the entry opens the rating";
+    Tap(rate_->closeButtons[0]);
+    EXPECT_FALSE(Shown(rate_));
     popups_->OpenPopup_Setting();
     EXPECT_FALSE(Shown(setting_->button_Rate));
     EXPECT_EQ(setting_->grid->cellSize, engine::Vec2(200, 170)) << "four rows";
