@@ -34,6 +34,13 @@ def dim():
     return rect("Dim", [0, 0], [0, 0], anchor=STRETCH, components=[image("#000000a8", "Sprites/UI/Dim", raycast=True)])
 
 
+def scale_in():
+    """The popup's panel grows into place each time the popup is shown."""
+    clip = {"name": "UI_Popup_Open", "wrapMode": "Once", "length": 0.16, "curves": [
+        {"path": "Panel", "property": "scale", "keys": [[0, 0.86], [0.1, 1.03], [0.16, 1.0]]}]}
+    return {"type": "Animation", "clips": [clip], "clip": "UI_Popup_Open", "playAutomatically": True}
+
+
 def touch_area(name, pos, size):
     """An invisible tap target."""
     return rect(name, pos, size, components=[image("#ffffff00", raycast=True), {"type": "Button", "pressedScale": 1}])
@@ -133,6 +140,7 @@ def setting_popup():
                   "debugTouch2": "Panel/DebugTouch_2", "debugTouch3": "Panel/DebugTouch_3",
                   "btn_Twitter": "Panel/btn_Twitter", "btn_Instagram": "Panel/btn_Instagram",
                   "btn_Youtube": "Panel/btn_Youtube", "btn_Community": "Panel/btn_Community"}, **links),
+            scale_in(),
         ],
         "children": [dim(), panel, cheat],
     }
@@ -176,6 +184,7 @@ def rate_popup():
              "starButtons": [f"Panel/rate/Star_{i}" for i in range(1, 6)], "btn_Rate": "Panel/rate/btn_Rate",
              "btn_Rate_Dis": "Panel/rate/btn_Rate_Dis", "rate": "Panel/rate", "thanks": "Panel/thanks",
              "closeButtons": ["Panel/btn_Close", "Panel/thanks/btn_Ok"]},
+            scale_in(),
         ],
         "children": [dim(), panel],
     }

@@ -53,7 +53,7 @@ protected:
 
     // Taps the object the way a finger does.
     void Tap(engine::GameObject* go) {
-        Run(0.02f);  // laid out since it was shown
+        Run(0.2f);  // laid out, and the popup has grown into place
         ASSERT_TRUE(app::PointerPress::Reachable(go)) << (go ? go->name() : "null");
         app::PointerPress press;
         ASSERT_TRUE(press.Begin(go));
