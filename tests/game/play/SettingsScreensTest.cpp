@@ -186,6 +186,8 @@ TEST_F(SettingsTest, ReduceMotionStopsShakesAndFlashesAndIsKeptUnderItsOwnKey) {
     ReduceMotion::Set(false);
     cam->Shake();
     EXPECT_TRUE(cam->shake);
+    flash->Flash();
+    EXPECT_TRUE(flash->IsFlashing());
 }
 
 TEST_F(SettingsTest, TheLanguageButtonTakesTheNextShippedLanguage) {
