@@ -14,6 +14,7 @@ void RegisterQuestTypes();          // quest manager, quest panel and popup (gam
 void RegisterBuildingTypes();       // buildings, market, repair, revival (game/stage/BuildingTypes.cpp)
 void RegisterUpgradeScreenTypes();  // factory and radar screens (game/progression/UpgradeScreenTypes.cpp)
 void RegisterEffectTypes();         // effect pool, radar fog (game/fx/EffectTypes.cpp)
+void RegisterSettingsTypes();       // settings and rating popups (game/ui/SettingsTypes.cpp)
 void RegisterDemoTypes();
 void RegisterCollectionTypes();  // character and collection screens (game/collection/CollectionTypes.cpp)
 }  // namespace game

@@ -7,7 +7,8 @@
                            its notices, the interstitial cover and the bottom menu tabs
   Global/UI_DropItem       one flying currency icon (gold, oil and gem faces)
   Global/UI_DropItemInfo   a small amount label
-  Popup/UIPopupLayer       the popup layer: dimming background and the two loading covers
+  Popup/UIPopupLayer       the popup layer: dimming background, the settings and rating
+                           popups (tools/gen_settings_screens.py) and the two loading covers
   Popup/UIPopup_Noti       the notice popup, one notice per type it raises
   UITutorial               the tutorial layer's dimming and arrows
 and the bottom menu's tab icons under Sprites/Icons/. Sizes are in the portrait reference
@@ -129,8 +130,10 @@ def bottom_menu():
             image("#ffffff", sprite, sliced=True)], children=[
             rect("Icon", [0, 22], [96, 96], components=[image("#ffffff", icon)]),
             rect("Label", [0, -54], [240, 56], components=[text(label, 38)])])
+        # The options tab also opens the settings (a second listener on its button).
+        opener = [{"type": "UISettingButton"}] if name == "Option" else []
         children.append(rect(f"Tab_{name}", [x, 100], [256, 176], anchor=BOTTOM, components=[
-            image("#ffffff00", raycast=True), {"type": "Button", "pressedScale": 0.95}], children=[
+            image("#ffffff00", raycast=True), {"type": "Button", "pressedScale": 0.95}] + opener, children=[
             face("Select", "Sprites/UI/Button_Orange", False, 8), face("UnSelect", "Sprites/UI/Button_Blue", True, 0)]))
         select.append(f"BottomMenu/Menu/Tab_{name}/Select")
         unselect.append(f"BottomMenu/Menu/Tab_{name}/UnSelect")
@@ -241,11 +244,13 @@ def popup_layer():
         "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             {"type": "UIPopupManager", "PopupBG": "PopupBG", "Pop_InitLoading": "Pop_InitLoading",
-             "Pop_Loading": "Pop_Loading"},
+             "Pop_Loading": "Pop_Loading", "Pop_Setting": "UIPopup_Setting", "Pop_Rate": "UIPopup_Rate"},
         ],
         "children": [
             rect("PopupBG", [0, 0], [0, 0], anchor=STRETCH, active=False, components=[
                 image("#000000a0", "Sprites/UI/Dim", raycast=True)]),
+            {"name": "UIPopup_Setting", "template": "Prefab/UI/Popup/UIPopup_Setting", "active": False},
+            {"name": "UIPopup_Rate", "template": "Prefab/UI/Popup/UIPopup_Rate", "active": False},
             loading,
             init_loading,
         ],

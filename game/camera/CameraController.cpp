@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/camera/CameraSetting.h"
+#include "game/core/ReduceMotion.h"
 #include "game/play/Player.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
@@ -132,13 +133,13 @@ void CameraController::OnEnterBuild(bool isEnter) {
 }
 
 void CameraController::Shake() {
-    if (shake || cameraType == CameraType::Quest) return;
+    if (shake || cameraType == CameraType::Quest || ReduceMotion::IsOn()) return;
     shake = true;
     StartCoroutine(ShakeRoutine(shakeAmount, shakeDuration));
 }
 
 void CameraController::ShakeEnemyBoss() {
-    if (shake) return;
+    if (shake || ReduceMotion::IsOn()) return;
     shake = true;
     StartCoroutine(ShakeRoutine(shakeAmount_Boss, shakeDuration_Boss));
 }

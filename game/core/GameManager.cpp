@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Application.h"
+#include "game/core/ReduceMotion.h"
 #include "game/core/UIMessageProcess.h"
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/PublisherSettings.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIPopupManager.h"
 
 namespace game {
 
@@ -49,6 +51,7 @@ void GameManager::InitLoadGame() {
     // leaves it as it is.
     if (UserDataManager* ud = UserDataManager::instance(); ud && ud->GetSoundState() == 1)
         engine::AudioListener::SetPause(true);
+    ReduceMotion::Load();
 }
 
 engine::Routine GameManager::delay(float time, std::function<void()> action) {
@@ -63,7 +66,10 @@ engine::RoutineHandle GameManager::Delay(float time, std::function<void()> actio
 }
 
 void GameManager::OpenRating() {
-    // Opens the rating popup unless the saved review state is set, once those exist.
+    UserDataManager* ud = UserDataManager::instance();
+    if (!ud || ud->GetReviewState() != 0) return;  // asked once already
+    UIManager* ui = UIManager::instance();
+    if (UIPopupManager* pm = ui ? ui->GetPopupManager() : nullptr) pm->OpenPopup_Rating();
 }
 
 void GameManager::DebugOff() {

@@ -12,8 +12,10 @@ public:
     bool RvAdsOn = true;
     bool InterAdsOn = true;
     bool SkipAds = false;
-    // Targets flash when hit (HitFlash); a reduce-motion setting switches this off.
+    // Targets flash when hit (HitFlash) and kills shake the camera; the reduce-motion
+    // setting switches both off (ReduceMotion).
     bool hitFlashOn = true;
+    bool cameraShakeOn = true;
     int debugTouchCount_A = 0;
     int debugTouchCount_B = 0;
     int DebugTouchCount_A() const { return debugTouchCount_A; }

@@ -13,6 +13,8 @@
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UITutorial.h"
 
 namespace game {
 
@@ -192,9 +194,14 @@ void UI_QuestInfo::ShowNextQuest() {
             if (CameraController* cam = CameraController::instance()) cam->StartQuestFlight(questTarget.Get(), *questData);
     }
     if (t == QuestType::GetItem && questData->QuestGoalType == QuestGoalType::TutoSoldierBox) {
-        // The crew lessons start here once the shop and the crew screen exist.
-        if (GamePlayManager* gm = GamePlayManager::IsInstance() ? GamePlayManager::instance() : nullptr)
+        // The crew lessons start here: the box lesson first, then the equip lesson.
+        if (GamePlayManager* gm = GamePlayManager::IsInstance() ? GamePlayManager::instance() : nullptr) {
             gm->currentTutorialType = TutorialType::None;
+            gm->currentTutorialType = UITutorial::PickTutorial(UserDataManager::instance()->tutorialData.TutorialDatas);
+            if (gm->currentTutorialType != TutorialType::None)
+                if (UITutorial* layer = UIManager::IsInstance() ? UIManager::instance()->GetTutorialUI() : nullptr)
+                    layer->SetTutorial();
+        }
     }
 }
 

@@ -39,6 +39,8 @@ void UIPopupManager::OpenPopup_Setting() {
         engine::Log::Info("Pop_Setting is Null !!!");
         return;
     }
+    // Shown first, so a popup opened for the first time has woken up before it resets.
+    p->gameObject()->SetActive(true);
     p->OnOpen();
 }
 
@@ -48,6 +50,7 @@ void UIPopupManager::OpenPopup_Rating() {
         engine::Log::Info("Pop_Rate is Null !!!");
         return;
     }
+    p->gameObject()->SetActive(true);
     p->OnOpen();
 }
 

@@ -18,8 +18,8 @@ class UIPopup;
 class UIPopupManager : public engine::Component {
 public:
     engine::Ref<engine::GameObject> PopupBG;
-    // The settings and rating popups come later; until then these stay empty and opening
-    // them only logs.
+    // The settings and rating popups: opening one shows it and resets its content; each
+    // hides itself when closed. Without one, opening it only logs.
     engine::Ref<UIPopup> Pop_Setting;
     engine::Ref<UIPopup> Pop_Rate;
     engine::Ref<engine::GameObject> Pop_InitLoading;

@@ -5,6 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
+#include "game/data/GameEnums.h"
+
+#include <vector>
 
 namespace game {
 
@@ -21,6 +24,10 @@ public:
     // Shows the dimming while a guided tutorial runs (GamePlayManager's current tutorial) and
     // lets the play screen move its highlighted buttons on; hides it when none runs.
     void SetTutorial();
+
+    // The lesson the crew-box quest starts: the box lesson until it is saved as seen, then
+    // the equip lesson, then none.
+    static TutorialType PickTutorial(const std::vector<TutorialType>& seen);
 };
 
 }  // namespace game
