@@ -134,12 +134,12 @@ def tank_popup():
     slots = rect("Slots", [0, 80], [920, 330], children=[
         crew_slot("Slot_1", -300, "SLOT 1"), crew_slot("Slot_2", 0, "SLOT 2", locked=True),
         crew_slot("Slot_Drone_1", 300, "DRONE")])
-    bar = rect("CrewBar", [0, -140], [920, 130], children=[
+    bar = rect("CrewBar", [0, -170], [920, 130], children=[
         rect("Caption", [-330, 0], [240, 70], components=[left("CREW", 52, GOLD_TEXT)]),
         rect("Badge", [-80, 0], [70, 70], components=[image("#ffffff", "Sprites/Icons/Icon_Badge")]),
         rect("text_BadgeCount", [20, 0], [120, 70], components=[left("0", 44)]),
         button("btn_Upgrade", [300, 0], [300, 124], "MERGE", sprite="Sprites/UI/Button_Orange", font=50)])
-    listing = soldier_list("List", [0, -490], [920, 540])
+    listing = soldier_list("List", [0, -510], [920, 510])
     fields = {
         "text_Name": "TankView/text_Name", "icon_Tank": "TankView/icon_Tank", "icon_Drone": "TankView/icon_Drone",
         "text_BadgeCount": "CrewBar/text_BadgeCount",

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 // A crew to look at when a screen is opened for review on a save without one: a driver in
-// the first slot, two gunners of one grade (merge material), a medic and a drone rider,
+// the first slot, three gunners of one grade (merge material), a medic and a drone rider,
 // and badges for a level-up. A save that already has soldiers is left as it is.
 void SampleCrew() {
     UserDataManager* ud = UserDataManager::instance();
@@ -24,12 +24,13 @@ void SampleCrew() {
     ud->SetNewSoldierData(101, SoldierGrade::Normal);
     ud->SetNewSoldierData(201, SoldierGrade::Normal);
     ud->SetNewSoldierData(201, SoldierGrade::Normal);
+    ud->SetNewSoldierData(201, SoldierGrade::Normal);
     ud->SetNewSoldierData(401, SoldierGrade::Elite);
     ud->SetNewSoldierData(601, SoldierGrade::Normal);
     ud->LevelUpSoldier(first + 1);
     ud->LevelUpSoldier(first + 1);
     ud->EquipSoldier(first);
-    ud->EquipSoldier(first + 4);
+    ud->EquipSoldier(first + 5);
     if (ud->Badge() < 20) ud->SetItemData_Badge(20 - ud->Badge());
     CrewScreen::RecomputeCrewStats();
 }

@@ -76,7 +76,7 @@ void UIPopup_SoldierUpgradeResult::Start() {
 }
 
 void UIPopup_SoldierUpgradeResult::Ok_OnClick() {
-    UIPopup_Tank::SetActive(true);
+    UIPopup_Tank::ShowOrRefresh();
     SetActive(false);
 }
 

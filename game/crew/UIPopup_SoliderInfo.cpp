@@ -197,7 +197,7 @@ void UIPopup_SoliderInfo::Equip_OnClick() {
     // Every fitting slot is taken: the tank screen lets the player pick whom to replace.
     if (sub) ud->equipSlotType = SoldierSlotType::Slot_Drone_1;
     ud->equipWaitSoldierId = soldierDataId;
-    UIPopup_Tank::SetActive(true);
+    UIPopup_Tank::ShowOrRefresh();
     btnOnClick = false;
     SetActive(false);
 }
@@ -212,7 +212,7 @@ void UIPopup_SoliderInfo::UnEquip_OnClick() {
 engine::Routine UIPopup_SoliderInfo::AfterEquip(bool) {
     co_await engine::WaitGameTime{0.1f};
     CrewScreen::RecomputeCrewStats();
-    UIPopup_Tank::SetActive(true);
+    UIPopup_Tank::ShowOrRefresh();
     btnOnClick = false;
     SetActive(false);
 }
@@ -235,7 +235,7 @@ engine::Routine UIPopup_SoliderInfo::BadgeReward(int count) {
 }
 
 void UIPopup_SoliderInfo::Close_OnClick() {
-    UIPopup_Tank::SetActive(true);
+    UIPopup_Tank::ShowOrRefresh();
     SetActive(false);
 }
 

@@ -60,7 +60,19 @@ void UIPopup_Tank::OnDisable() {
     SingleInstancePopup::OnDisable();
 }
 
-void UIPopup_Tank::Start() { Initialize(); }
+void UIPopup_Tank::Start() {
+    started_ = true;
+    Initialize();
+}
+
+void UIPopup_Tank::ShowOrRefresh() {
+    UIPopup_Tank* live = GetActive() ? GetInst() : nullptr;
+    if (live && live->started_) {
+        live->Initialize();
+        return;
+    }
+    SetActive(true);
+}
 
 void UIPopup_Tank::Initialize() {
     for (SoldierSlotInfo& s : slots) Show(s.equipEffect, false);

@@ -66,6 +66,9 @@ public:
     void OnDisable() override;
     void Initialize();
     void SetSlotInfo();
+    // Opens the screen, or fills it afresh when it is already up (the soldier screens
+    // come back to it after changing the crew).
+    static void ShowOrRefresh();
 
     void Upgrade_OnClick();
     void SlotOpenAds_OnClick();
@@ -75,6 +78,7 @@ public:
     static TankStatTexts StatTexts(const PlayerInfo* info);
 
 private:
+    bool started_ = false;
     void SetTankInfo();
     void SetEquipSoldiers();
     void SetSoldierList();
