@@ -440,6 +440,14 @@ void UserDataManager::ReportUnknownQuests() {
 }
 
 void UserDataManager::LoadSoldierSlot() {
+    // Soldiers the soldier table has no row for (an older or newer table) stay owned; the
+    // screens leave them out and their abilities count for nothing.
+    std::string unknown;
+    for (const SoldierData& s : soldierData.SoldierDatas)
+        if (!TableDataManager::instance()->GetSoldierTableData(s.id, s.level, static_cast<SoldierGrade>(s.soldierGrade)))
+            unknown += fmt::format("{}{} (soldier {}, level {}, grade {})", unknown.empty() ? "" : ", ", s.dataId, s.id,
+                                   s.level, s.soldierGrade);
+    if (!unknown.empty()) engine::Log::Warn("saved soldiers not in the soldier table, kept and left out: {}", unknown);
     if (ReadRecord(kSoldierSlotData, soldierSlotData) == Read::Absent) {
         for (SoldierSlotType type : kSlotOrder) {
             SoldierSlotData slot;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/crew/CrewScreen.h"
+#include "game/crew/SoldierBoxDraw.h"
 #include "game/crew/UIListItem_Soldier.h"
 #include "game/crew/UIPopup_SoldierUpgrade.h"
 #include "game/crew/UIPopup_SoldierUpgradeResult.h"
@@ -88,6 +89,29 @@ protected:
     }
     float Bonus(SoldierAbilityType t) const { return game::CrewScreen::SoldierBonus(t); }
 };
+
+// ------------------------------------------------------------------------ boxes
+
+TEST_F(CrewTest, OpeningABoxAddsOneOfItsSoldiersAtLevelOne) {
+    const auto* rows = game::TableDataManager::instance()->GetSoldierBoxTableDatas(1);
+    ASSERT_NE(rows, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        const size_t before = ud()->soldierData.SoldierDatas.size();
+        const int dataId = game::OpenSoldierBox(1);
+        ASSERT_EQ(ud()->soldierData.SoldierDatas.size(), before + 1);
+        const game::SoldierData* s = ud()->GetSoldierData(dataId);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->level, 1);
+        EXPECT_FALSE(s->equip);
+        EXPECT_TRUE(std::any_of(rows->begin(), rows->end(), [&](const game::SoldierBoxTableData& r) {
+            return r.SoldierId == s->id && static_cast<int>(r.SoldierGrade) == s->soldierGrade;
+        }));
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(game::OpenSoldierBox(4242), -1);
+    EXPECT_TRUE(log.Contains("soldier box 4242"));
+    EXPECT_EQ(ud()->soldierData.SoldierDatas.size(), 20u);
+}
 
 // ------------------------------------------------------------------------ abilities
 
