@@ -4,8 +4,11 @@
 // naming soldiers or grades the tables do not know.
 #include "WorldFixture.h"
 
+#include "app/Autopilot.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/crew/CrewScreen.h"
@@ -378,6 +381,47 @@ TEST_F(CrewTest, SoldiersTheTablesDoNotKnowAreLeftOutLoudlyAndKept) {
     EXPECT_FALSE(Shown(up->btn_Upgrade.Get()));
     Run(0.3f);
     EXPECT_EQ(ud()->soldierData.SoldierDatas.size(), 3u) << "every saved soldier is kept";
+}
+
+}  // namespace
+}  // namespace worldtest
+
+namespace worldtest {
+namespace {
+
+// The autopilot serves the crew quest through the screens: tank button, the soldier's
+// card, the equip button; then it closes the screens and plays on.
+TEST_F(CrewTest, TheAutopilotPutsTheNewSoldierInTheTankWhenTheQuestAsks) {
+    UserDataManager* m = ud();
+    for (int id = 1; id <= 8; ++id) {
+        game::QuestCompleteData* q = m->GetQuestCompleteData(1, id);
+        if (!q) {
+            m->questData.QuestCompleteDatas.push_back({});
+            q = &m->questData.QuestCompleteDatas.back();
+            q->stage = 1;
+            q->id = id;
+        }
+        q->isStart = q->isComplete = q->isGetReward = true;
+    }
+    const game::QuestData* quest = stage()->CurrentQuest();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->QuestGoalType, game::QuestGoalType::TutoSoldierBox);
+    Add(101, SoldierGrade::Normal);
+    m->SetTutorial(game::TutorialType::SoldierEquip);
+    game::UIPlay* hud = game::UIPlay::instance();
+    hud->btn_TankLock.Get()->SetActive(false);
+    hud->btn_TankUnLock.Get()->SetActive(true);
+
+    auto* pilot = game_->scene().CreateGameObject("Autopilot")->AddComponent<app::Autopilot>();
+    ASSERT_TRUE(RunUntil([&] { return pilot->summary().soldiersEquipped == 1; }, 30.f));
+    EXPECT_EQ(pilot->summary().soldiersOwned, 1);
+    const game::QuestCompleteData* q9 = m->GetQuestCompleteData(1, quest->Id);
+    ASSERT_NE(q9, nullptr);
+    EXPECT_TRUE(q9->isComplete) << "equipping reports to the quest";
+    EXPECT_TRUE(RunUntil([&] {
+        return !game::UIPopup_Tank::GetActive() && !game::UIPopup_SoliderInfo::GetActive();
+    }, 10.f)) << "the screens are closed again";
+    EXPECT_NE(pilot->SummaryJson().find("\"soldiersEquipped\":1"), std::string::npos);
 }
 
 }  // namespace
