@@ -3,6 +3,7 @@
 #include "engine/scene/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/crew/UIListItem_Soldier.h"
 #include "game/data/TableDataManager.h"
 #include "game/play/Player.h"
 #include "game/stage/Stage.h"
@@ -52,6 +53,28 @@ void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
 
 void SetSprite(const engine::Ref<engine::ui::Image>& i, const std::string& path) {
     if (engine::ui::Image* img = i.Get()) img->SetSprite(path);
+}
+
+UIListItem_Soldier* MakeSoldierItem(const engine::TemplateRef& tpl, engine::Transform* parent, const std::string& name) {
+    if (tpl.empty() || !parent) return nullptr;
+    engine::GameObject* go = engine::Instantiate(tpl, engine::InstantiateOptions::Under(parent));
+    UIListItem_Soldier* item = go ? go->GetComponent<UIListItem_Soldier>() : nullptr;
+    if (!item) {
+        engine::Log::Info("listItem_Soldier null !!!");
+        if (go) engine::Destroy(go);
+        return nullptr;
+    }
+    go->SetName(name);
+    go->transform()->SetLocalScale(engine::Vec3(1));
+    return item;
+}
+
+void DestroySoldierItem(engine::Ref<UIListItem_Soldier>& item) {
+    if (UIListItem_Soldier* i = item.Get()) {
+        i->gameObject()->SetActive(false);
+        engine::Destroy(i->gameObject());
+    }
+    item.Reset();
 }
 
 std::string Number(float v) { return fmt::format("{}", v); }

@@ -3,6 +3,7 @@
 // soldier moves, and small setters that skip parts a template left out.
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "game/data/GameEnums.h"
 
 #include <string>
@@ -15,6 +16,7 @@ class Text;
 namespace game {
 
 class Stage;
+class UIListItem_Soldier;
 struct SoldierTableData;
 
 namespace CrewScreen {
@@ -33,6 +35,11 @@ const SoldierTableData* SoldierRow(int id, int level, int grade, const char* wha
 void Show(const engine::Ref<engine::GameObject>& r, bool on);
 void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s);
 void SetSprite(const engine::Ref<engine::ui::Image>& i, const std::string& path);
+// A soldier card made from the screen's item template under `parent`, named `name`; null
+// (logged) when the template carries no card.
+UIListItem_Soldier* MakeSoldierItem(const engine::TemplateRef& tpl, engine::Transform* parent, const std::string& name);
+// Hides and destroys the card the handle names, and empties the handle.
+void DestroySoldierItem(engine::Ref<UIListItem_Soldier>& item);
 // A number as the tables write it: no trailing zeros ("0.3", "12").
 std::string Number(float v);
 

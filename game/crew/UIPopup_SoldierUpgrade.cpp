@@ -17,16 +17,6 @@ namespace game {
 using CrewScreen::SetText;
 using CrewScreen::Show;
 
-namespace {
-void DestroyItem(engine::Ref<UIListItem_Soldier>& r) {
-    if (UIListItem_Soldier* item = r.Get()) {
-        item->gameObject()->SetActive(false);
-        engine::Destroy(item->gameObject());
-    }
-    r.Reset();
-}
-}  // namespace
-
 void UIPopup_SoldierUpgrade::Reflect(engine::Fields<UIPopup_SoldierUpgrade>& f) {
     using P = UIPopup_SoldierUpgrade;
     f("slots", &P::slots)("slot_Upgrade", &P::slot_Upgrade)("content", &P::content)(
@@ -47,26 +37,13 @@ void UIPopup_SoldierUpgrade::Start() {
     for (size_t i = 0; i < slots.size(); ++i) slotSoldierDatas[static_cast<int>(i)] = std::nullopt;
     const auto& owned = UserDataManager::instance()->soldierData.SoldierDatas;
     for (size_t i = 0; i < owned.size(); ++i) {
-        UIListItem_Soldier* item = MakeItem(content.Get());
+        UIListItem_Soldier* item =
+            CrewScreen::MakeSoldierItem(listItem_Soldier, content.Get(), "UIListItem_Soldier_" + std::to_string(i));
         if (!item) break;
-        item->gameObject()->SetName("UIListItem_Soldier_" + std::to_string(i));
         item->InitInfo(owned[i], static_cast<int>(i), false);
         uIListItem_SoldierList.emplace_back(item);
     }
     RefreshList();
-}
-
-UIListItem_Soldier* UIPopup_SoldierUpgrade::MakeItem(engine::Transform* parent) {
-    if (listItem_Soldier.empty() || !parent) return nullptr;
-    engine::GameObject* go = engine::Instantiate(listItem_Soldier, engine::InstantiateOptions::Under(parent));
-    UIListItem_Soldier* item = go ? go->GetComponent<UIListItem_Soldier>() : nullptr;
-    if (!item) {
-        engine::Log::Info("listItem_Soldier null !!!");
-        if (go) engine::Destroy(go);
-        return nullptr;
-    }
-    go->transform()->SetLocalScale(engine::Vec3(1));
-    return item;
 }
 
 bool UIPopup_SoldierUpgrade::AllSlotsFilled() const {
@@ -101,8 +78,7 @@ void UIPopup_SoldierUpgrade::AddSlot(const SoldierData& data, const std::functio
     }
     if (!soldierData) soldierData = data;
     engine::Transform* anchor = static_cast<size_t>(free) < slots.size() ? slots[static_cast<size_t>(free)].Get() : nullptr;
-    if (UIListItem_Soldier* item = MakeItem(anchor)) {
-        item->gameObject()->SetName("UIListItem_Soldier");
+    if (UIListItem_Soldier* item = CrewScreen::MakeSoldierItem(listItem_Soldier, anchor, "UIListItem_Soldier")) {
         item->InitInfo(data, 0, true);
         slotItems[free].Reset(item);
     }
@@ -121,7 +97,7 @@ void UIPopup_SoldierUpgrade::RemoveSlot(const SoldierData& data, bool fromSlot, 
         if (!fromSlot && callback) callback(true);
         return;
     }
-    DestroyItem(slotItems[at]);
+    CrewScreen::DestroySoldierItem(slotItems[at]);
     slotSoldierDatas[at] = std::nullopt;
     if (fromSlot)
         for (auto& r : uIListItem_SoldierList)
@@ -131,7 +107,7 @@ void UIPopup_SoldierUpgrade::RemoveSlot(const SoldierData& data, bool fromSlot, 
     for (const auto& [index, soldier] : slotSoldierDatas) any = any || soldier.has_value();
     if (!any) {
         soldierData.reset();
-        for (auto& [index, item] : slotItems) DestroyItem(item);
+        for (auto& [index, item] : slotItems) CrewScreen::DestroySoldierItem(item);
     }
     UpdatePreview();
     if (!fromSlot && callback) callback(false);
@@ -171,7 +147,7 @@ void UIPopup_SoldierUpgrade::UpdateReference() {
 void UIPopup_SoldierUpgrade::UpdatePreview() {
     if (!soldierData) {
         Show(btn_Upgrade, false);
-        DestroyItem(nextItem);
+        CrewScreen::DestroySoldierItem(nextItem);
         nextGradeSoldierData = nullptr;
         return;
     }
@@ -182,10 +158,8 @@ void UIPopup_SoldierUpgrade::UpdatePreview() {
         return;
     }
     if (!nextItem) {
-        if (UIListItem_Soldier* item = MakeItem(slot_Upgrade.Get())) {
-            item->gameObject()->SetName("UIListItem_Soldier");
+        if (UIListItem_Soldier* item = CrewScreen::MakeSoldierItem(listItem_Soldier, slot_Upgrade.Get(), "UIListItem_Soldier"))
             nextItem.Reset(item);
-        }
     }
     if (UIListItem_Soldier* item = nextItem.Get()) item->InitInfo(*nextGradeSoldierData);
 }

@@ -67,7 +67,6 @@ public:
     void Close_OnClick();
 
 private:
-    UIListItem_Soldier* MakeItem(engine::Transform* parent);
     void UpdateReference();
     void UpdatePreview();
     void ShowBadgeNotice();

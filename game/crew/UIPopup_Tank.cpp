@@ -145,25 +145,8 @@ void UIPopup_Tank::SetTankInfo() {
     Show(icon_Drone, UserDataManager::instance()->IsEquipSoldierType(SoldierType::SubSoldier));
 }
 
-UIListItem_Soldier* UIPopup_Tank::MakeItem(engine::Transform* parent) {
-    if (listItem_Soldier.empty() || !parent) return nullptr;
-    engine::GameObject* go = engine::Instantiate(listItem_Soldier, engine::InstantiateOptions::Under(parent));
-    UIListItem_Soldier* item = go ? go->GetComponent<UIListItem_Soldier>() : nullptr;
-    if (!item) {
-        engine::Log::Info("listItem_Soldier null !!!");
-        if (go) engine::Destroy(go);
-        return nullptr;
-    }
-    go->transform()->SetLocalScale(engine::Vec3(1));
-    return item;
-}
-
 void UIPopup_Tank::SetEquipSoldiers() {
-    for (auto& r : slotItems)
-        if (UIListItem_Soldier* item = r.Get()) {
-            item->gameObject()->SetActive(false);
-            engine::Destroy(item->gameObject());
-        }
+    for (auto& r : slotItems) CrewScreen::DestroySoldierItem(r);
     slotItems.clear();
     UserDataManager* ud = UserDataManager::instance();
     for (const SoldierSlotData& slot : ud->soldierSlotData.SoldierSlotDatas) {
@@ -182,8 +165,7 @@ void UIPopup_Tank::SetEquipSoldiers() {
                 }
             ud->equipSlotType = SoldierSlotType::None;
         }
-        if (UIListItem_Soldier* item = MakeItem(info->slot.Get())) {
-            item->gameObject()->SetName("UIListItem_Soldier");
+        if (UIListItem_Soldier* item = CrewScreen::MakeSoldierItem(listItem_Soldier, info->slot.Get(), "UIListItem_Soldier")) {
             item->InitInfo(*soldier, 0, false);
             slotItems.emplace_back(item);
         }
@@ -201,9 +183,9 @@ void UIPopup_Tank::SetSoldierList() {
     int shown = 0;
     for (size_t i = 0; i < owned.size(); ++i) {
         if (owned[i].equip) continue;
-        UIListItem_Soldier* item = MakeItem(content.Get());
+        UIListItem_Soldier* item =
+            CrewScreen::MakeSoldierItem(listItem_Soldier, content.Get(), "UIListItem_Soldier_" + std::to_string(shown++));
         if (!item) break;
-        item->gameObject()->SetName("UIListItem_Soldier_" + std::to_string(shown++));
         item->InitInfo(owned[i], static_cast<int>(i), false);
         uIListItem_SoldierList.emplace_back(item);
     }

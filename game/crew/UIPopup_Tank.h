@@ -82,7 +82,6 @@ private:
     void SetTankInfo();
     void SetEquipSoldiers();
     void SetSoldierList();
-    UIListItem_Soldier* MakeItem(engine::Transform* parent);
     engine::Routine SlotOpened();
 };
 

@@ -2,6 +2,7 @@
 // removing across the two tank slots through the soldier page and the tank screen,
 // level-ups paid in badges, the grade merge using up exactly its material, and saves
 // naming soldiers or grades the tables do not know.
+#include "ScreenProbe.h"
 #include "WorldFixture.h"
 
 #include "app/Autopilot.h"
@@ -37,21 +38,11 @@ using game::SoldierGrade;
 using game::SoldierSlotType;
 using game::UserDataManager;
 
-engine::GameObject* Child(engine::Component* root, const std::string& path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-bool Shown(const engine::GameObject* g) { return g && g->activeInHierarchy(); }
-std::string TextOf(engine::Component* root, const std::string& path) {
-    engine::GameObject* g = Child(root, path);
-    auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr;
-    return t ? t->text : "<missing " + path + ">";
-}
-void Press(engine::GameObject* g, const std::string& what) {
+// A button held by handle rather than by path.
+void PressObject(engine::GameObject* g, const std::string& what) {
     ASSERT_TRUE(Shown(g)) << what << " is not shown";
     g->GetComponent<engine::ui::Button>()->Click();
 }
-void Press(engine::Component* root, const std::string& path) { Press(Child(root, path), path); }
 
 class CrewTest : public WorldTest {
 protected:
@@ -287,14 +278,14 @@ TEST_F(CrewTest, TheMergeUsesUpExactlyItsMaterialAndTheResultTakesTheEquippedSlo
     };
     auto checked = [&](int dataId) { return item(dataId)->GetComponent<game::UIListItem_Soldier>()->IsChecked(); };
 
-    Press(item(low), "low");
+    PressObject(item(low), "low");
     EXPECT_TRUE(item(driver)->GetComponent<game::UIListItem_Soldier>()->IsDisabled()) << "another type is greyed out";
-    Press(item(driver), "driver");  // and refused
+    PressObject(item(driver), "driver");  // and refused
     EXPECT_TRUE(checked(low));
     EXPECT_FALSE(checked(driver));
-    Press(item(high), "high");
+    PressObject(item(high), "high");
     EXPECT_FALSE(Shown(up->btn_Upgrade.Get())) << "two of three slots filled";
-    Press(item(worn), "worn");
+    PressObject(item(worn), "worn");
     EXPECT_TRUE(Shown(up->btn_Upgrade.Get()));
     EXPECT_EQ(up->soldierData->dataId, high) << "the highest level is the reference";
     EXPECT_EQ(TextOf(up, "BuyRow/btn_Upgrade/Price/text_Price"), "10");
