@@ -13,6 +13,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RvManager.h"
+#include "game/stage/StageManager.h"
 #include "game/ui/ButtonWire.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UITutorial.h"
@@ -66,6 +67,17 @@ void UIPopup_SoliderInfo::Awake() {
     WireButton(this, btn_UnEquip.Get(), &UIPopup_SoliderInfo::UnEquip_OnClick);
     WireButton(this, btn_RvBadge.Get(), &UIPopup_SoliderInfo::RvBadge_OnClick);
     WireButton(this, btn_Close.Get(), &UIPopup_SoliderInfo::Close_OnClick);
+}
+
+// The tank holds fire while the page is up.
+void UIPopup_SoliderInfo::OnEnable() {
+    SingleInstancePopup::OnEnable();
+    StageManager::SetScreenOpen(kObjectName, true);
+}
+
+void UIPopup_SoliderInfo::OnDisable() {
+    StageManager::SetScreenOpen(kObjectName, false);
+    SingleInstancePopup::OnDisable();
 }
 
 void UIPopup_SoliderInfo::Start() {

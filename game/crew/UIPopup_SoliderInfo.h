@@ -45,6 +45,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Initialize();
 
     void LevelUp_OnClick();

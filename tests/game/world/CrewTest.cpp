@@ -24,6 +24,7 @@
 #include "game/play/Player.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
+#include "game/stage/StageManager.h"
 #include "game/ui/UIPlay.h"
 
 #include <algorithm>
@@ -140,6 +141,7 @@ TEST_F(CrewTest, EquippedSoldiersAddTheirAbilitiesToTheTankAndTheDroneRiderAddsN
     game::UIPopup_Tank* tank = game::UIPopup_Tank::GetInst();
     ASSERT_TRUE(game::UIPopup_Tank::GetActive());
     EXPECT_TRUE(game::GamePlayManager::instance()->IsDamageOff());
+    EXPECT_FALSE(game::StageManager::instance()->CheckPossibleFire()) << "the tank holds fire under the screen";
     EXPECT_EQ(TextOf(tank, "TankView/Stat_Damage/text_DamageAdd"), "+2");
     EXPECT_EQ(TextOf(tank, "TankView/Stat_Hp/text_HpAdd"), "");
     EXPECT_EQ(TextOf(tank, "TankView/Stat_Drone/text_DroneCurrent"), "5");
@@ -169,6 +171,9 @@ TEST_F(CrewTest, EquipAndRemoveAcrossTheTwoTankSlots) {
     EXPECT_EQ(SlotOf(driver), SoldierSlotType::Slot_1);
     EXPECT_TRUE(game::UIPopup_Tank::GetActive()) << "equipping goes on to the tank screen";
     EXPECT_FALSE(game::UIPopup_SoliderInfo::GetActive());
+    game::UIPopup_Tank::GetInst()->Close_OnClick();
+    Run(0.05f);
+    EXPECT_TRUE(game::StageManager::instance()->CheckPossibleFire()) << "no crew screen is left holding fire";
     equip(gunner);
     EXPECT_EQ(SlotOf(gunner), SoldierSlotType::Slot_1);
     EXPECT_FALSE(ud()->GetSoldierData(driver)->equip);
