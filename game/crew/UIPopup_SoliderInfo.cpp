@@ -203,7 +203,7 @@ void UIPopup_SoliderInfo::Equip_OnClick() {
         }
         CrewScreen::ReportQuest(QuestType::Equip, QuestGoalType::Soldier, 1);
         CrewScreen::ReportQuest(QuestType::GetItem, QuestGoalType::TutoSoldierBox, 1);
-        StartCoroutine(AfterEquip(true));
+        StartCoroutine(AfterEquip());
         return;
     }
     // Every fitting slot is taken: the tank screen lets the player pick whom to replace.
@@ -218,10 +218,10 @@ void UIPopup_SoliderInfo::UnEquip_OnClick() {
     if (btnOnClick) return;
     btnOnClick = true;
     UserDataManager::instance()->UnEquipSoldier(soldierDataId);
-    StartCoroutine(AfterEquip(false));
+    StartCoroutine(AfterEquip());
 }
 
-engine::Routine UIPopup_SoliderInfo::AfterEquip(bool) {
+engine::Routine UIPopup_SoliderInfo::AfterEquip() {
     co_await engine::WaitGameTime{0.1f};
     CrewScreen::RecomputeCrewStats();
     UIPopup_Tank::ShowOrRefresh();

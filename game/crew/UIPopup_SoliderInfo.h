@@ -60,7 +60,7 @@ private:
     void ShowBadgeNotice();
     engine::Routine BadgeNoticeOff();
     engine::Routine LevelUpSteps(int dataId);
-    engine::Routine AfterEquip(bool toTank);
+    engine::Routine AfterEquip();
     engine::Routine BadgeReward(int count);
 };
 
