@@ -223,6 +223,22 @@ TEST_F(CrewTest, TheEquipTutorialEndsOnItsOwnButton) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), game::TutorialType::SoldierEquip), seen.end());
 }
 
+TEST_F(CrewTest, TheSecondSlotStaysLockedWhenTheVideoBringsNothing) {
+    game::UIPopup_Tank::SetActive(true);
+    Run(0.05f);
+    game::UIPopup_Tank* tank = game::UIPopup_Tank::GetInst();
+    ASSERT_NE(tank, nullptr);
+    EXPECT_TRUE(Shown(tank->lockSlot.Get()));
+    Press(tank, "Slots/Slot_2/lockSlot/btn_Slot2Open");  // no ad is shown here: the answer is 0
+    Run(0.3f);
+    EXPECT_FALSE(ud()->IsOpenSlot(SoldierSlotType::Slot_2));
+    EXPECT_TRUE(Shown(tank->lockSlot.Get()));
+    // Opened (as a granted video does), the lock is gone at the next fill.
+    ud()->OpenSlot(SoldierSlotType::Slot_2);
+    tank->SetSlotInfo();
+    EXPECT_FALSE(Shown(tank->lockSlot.Get()));
+}
+
 // -------------------------------------------------------------------------- level-ups
 
 TEST_F(CrewTest, LevelUpsCostTheNextLevelsBadgesAndStopAtTheTablesLastLevel) {
