@@ -140,7 +140,8 @@ void Autopilot::Update() {
     if (game::Stage* s = LiveStage()) pickups_.Observe(*scene(), *s, engine::Time::deltaTime());
     engine::Vec2 stick{0, 0};
     game::Stage* stage = LiveStage();
-    const bool onScreen = stage && CurrentStage() && quest_.Step(*stage, s_.seconds);
+    const bool onScreen = stage && CurrentStage() &&
+                          (crew_.Step(*stage, engine::Time::deltaTime()) || quest_.Step(*stage, s_.seconds));
     questGoal_ = stage && CurrentStage() ? quest_.Goal(*stage) : std::nullopt;
     if (game::Player* p = stage ? stage->GetPlayer() : nullptr; !onScreen && p && p->gameObject()->activeInHierarchy())
         stick = Steer(*p);
@@ -189,6 +190,8 @@ Autopilot::Summary Autopilot::summary() const {
     s.fps = wall > 0 ? static_cast<double>(s.frames) / wall : 0;
     s.pickups = pickups_.tally();
     s.quests = quest_.claimed();
+    s.soldiersOwned = crew_.owned();
+    s.soldiersEquipped = crew_.equipped();
     return s;
 }
 
@@ -213,6 +216,8 @@ std::string Autopilot::SummaryJson() const {
     j["quests"] = nlohmann::ordered_json::array();
     for (const AutopilotQuest::Claimed& c : s.quests)
         j["quests"].push_back({{"stage", c.stage}, {"id", c.id}, {"seconds", std::round(c.seconds * 10) / 10}});
+    j["soldiersOwned"] = s.soldiersOwned;
+    j["soldiersEquipped"] = s.soldiersEquipped;
     j["fps"] = std::round(s.fps);
     j["worldHash"] = WorldHash();
     return j.dump();

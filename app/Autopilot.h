@@ -4,6 +4,7 @@
 // live enemy of an open area along the navigation mesh, holds position inside firing range
 // and lets the turret do the rest; with no enemy in range it drives over the drops and boxes
 // near it. At quit it prints one JSON line with what happened.
+#include "app/AutopilotCrew.h"
 #include "app/AutopilotPickups.h"
 #include "app/AutopilotRevival.h"
 #include "app/AutopilotQuest.h"
@@ -44,6 +45,8 @@ public:
         uint64_t frames = 0;
         AutopilotPickups::Tally pickups;
         std::vector<AutopilotQuest::Claimed> quests;
+        int soldiersOwned = 0;
+        int soldiersEquipped = 0;
     };
     Summary summary() const;
     std::string SummaryJson() const;
@@ -83,6 +86,7 @@ private:
     PointerPress playPress_;
     AutopilotRevival revival_;
     AutopilotQuest quest_;
+    AutopilotCrew crew_;
     std::optional<engine::Vec3> questGoal_;
 };
 

@@ -25,6 +25,7 @@ void RegisterGameTypes() {
     RegisterUpgradeScreenTypes();
     RegisterEffectTypes();
     RegisterSettingsTypes();
+    RegisterCrewTypes();
     RegisterDemoTypes();
     RegisterCollectionTypes();
 }

@@ -15,6 +15,7 @@ void RegisterBuildingTypes();       // buildings, market, repair, revival (game/
 void RegisterUpgradeScreenTypes();  // factory and radar screens (game/progression/UpgradeScreenTypes.cpp)
 void RegisterEffectTypes();         // effect pool, radar fog (game/fx/EffectTypes.cpp)
 void RegisterSettingsTypes();       // settings and rating popups (game/ui/SettingsTypes.cpp)
+void RegisterCrewTypes();          // soldiers, tank and crew screens (game/crew/CrewTypes.cpp)
 void RegisterDemoTypes();
 void RegisterCollectionTypes();  // character and collection screens (game/collection/CollectionTypes.cpp)
 }  // namespace game

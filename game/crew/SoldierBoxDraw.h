@@ -1,5 +1,4 @@
 #pragma once
-// PARALLEL-STUB: the owner replaces this file.
 // Drawing a soldier out of a box: one of the box's rows by weight, added to the owned crew.
 #include "game/data/SoldierBoxTableData.h"
 

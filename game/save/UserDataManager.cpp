@@ -10,6 +10,9 @@
 #include "game/save/SaveJson.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
+#include "game/crew/UIPopup_SoldierUpgradeResult.h"
+#include "game/crew/UIPopup_SoliderInfo.h"
+#include "game/crew/UIPopup_Tank.h"
 #include "game/ui/UIGlobal.h"
 #include "game/progression/UIPopup_Factory.h"
 #include "game/ui/UIPopup_Market.h"
@@ -437,6 +440,14 @@ void UserDataManager::ReportUnknownQuests() {
 }
 
 void UserDataManager::LoadSoldierSlot() {
+    // Soldiers the soldier table has no row for (an older or newer table) stay owned; the
+    // screens leave them out and their abilities count for nothing.
+    std::string unknown;
+    for (const SoldierData& s : soldierData.SoldierDatas)
+        if (!TableDataManager::instance()->GetSoldierTableData(s.id, s.level, static_cast<SoldierGrade>(s.soldierGrade)))
+            unknown += fmt::format("{}{} (soldier {}, level {}, grade {})", unknown.empty() ? "" : ", ", s.dataId, s.id,
+                                   s.level, s.soldierGrade);
+    if (!unknown.empty()) engine::Log::Warn("saved soldiers not in the soldier table, kept and left out: {}", unknown);
     if (ReadRecord(kSoldierSlotData, soldierSlotData) == Read::Absent) {
         for (SoldierSlotType type : kSlotOrder) {
             SoldierSlotData slot;
@@ -708,7 +719,7 @@ void UserDataManager::SetNewSoldierData(int id, SoldierGrade grade) {
     SaveSoldierData();
 }
 
-void UserDataManager::SetNewUpgradeSoldierData(const SoldierData* /*prevSoldierData*/, int id, int level,
+void UserDataManager::SetNewUpgradeSoldierData(const SoldierData* prevSoldierData, int id, int level,
                                                SoldierGrade grade, bool isEquip) {
     SoldierData s;
     s.dataId = NextSoldierDataId();
@@ -718,13 +729,14 @@ void UserDataManager::SetNewUpgradeSoldierData(const SoldierData* /*prevSoldierD
     s.equip = isEquip;  // its slotType stays None
     soldierData.SoldierDatas.push_back(s);
     SaveSoldierData();
-    // Then the upgrade result popup opens with the previous and the new soldier.
+    UIPopup_SoldierUpgradeResult::SetActive(true, prevSoldierData ? *prevSoldierData : s, s);
 }
 
 void UserDataManager::LevelUpSoldier(int dataId) {
     if (SoldierData* s = GetSoldierData(dataId)) s->level += 1;
     SaveSoldierData();
-    // Then the tank popup and the soldier info popup refresh if open.
+    if (UIPopup_Tank::GetActive()) UIPopup_Tank::GetInst()->Initialize();
+    if (UIPopup_SoliderInfo::GetActive()) UIPopup_SoliderInfo::SetActive(true, dataId);
     StageManager* sm = StageManager::IsInstance() ? StageManager::instance() : nullptr;
     if (Stage* stage = sm ? sm->CurrentStage() : nullptr) stage->ReportQuest(QuestType::LevelUp, QuestGoalType::Soldier, 0);
 }
@@ -737,7 +749,16 @@ void UserDataManager::UpgradeSoldier(const std::vector<int>& dataIds) {
                               }),
                list.end());
     SaveSoldierData();
-    // Then the tank popup refreshes if open.
+    // A slot still naming a removed soldier (its merged successor did not take the slot)
+    // would count as filled by nobody: it is emptied.
+    bool slotsChanged = false;
+    for (SoldierSlotData& slot : soldierSlotData.SoldierSlotDatas)
+        if (slot.equipId != 0 && !GetSoldierData(slot.equipId)) {
+            slot.equipId = 0;
+            slotsChanged = true;
+        }
+    if (slotsChanged) SaveSoldierSlotData();
+    if (UIPopup_Tank::GetActive()) UIPopup_Tank::GetInst()->Initialize();
 }
 
 int UserDataManager::LevelSoldierCount(int level) const {

@@ -69,6 +69,10 @@ public:
     StageBuildingSaveData buildingData;
     SoldierSaveData soldierData;
     SoldierSlotSaveData soldierSlotData;
+    // Not saved: the soldier the info screen sent to the tank screen to pick a slot for
+    // (0 for none), and the slot whose equip effect the tank screen plays next.
+    int equipWaitSoldierId = 0;
+    SoldierSlotType equipSlotType = SoldierSlotType::None;
     DropItemSaveData dropItemData;
     SupplyBoxSaveData supplyBoxData;
     DropBoxSaveData dropBoxData;

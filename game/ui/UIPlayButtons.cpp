@@ -7,6 +7,7 @@
 #include "game/core/CommonFunc.h"
 #include "game/core/GameManager.h"
 #include "game/core/UIMessageProcess.h"
+#include "game/crew/UIPopup_Tank.h"
 #include "game/data/QuestData.h"
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
@@ -63,7 +64,7 @@ const std::map<std::string, Handler>& Handlers() {
     return handlers;
 }
 
-// The world map, shop and tank screens are not part of the game yet. Hiding the bar and
+// The world map and shop screens are not part of the game yet. Hiding the bar and
 // stopping damage for a screen that never opens would leave play stuck under nothing, so
 // until a screen exists its button opens nothing and play goes on.
 void ScreenMissing(const char* popup) { engine::Log::Info("{} null !!!", popup); }
@@ -124,7 +125,9 @@ void UIPlay::Soldier_OnClick() {
         Show(btn_TankUnLockTutorial, false);
         CommonFunc::ActiveFocusUI(btn_TankUnLockTutorial.Get(), false);
     }
-    ScreenMissing("UIPopup_Tank");
+    SetOnOffTargetIndicator();
+    if (GamePlayManager::IsInstance()) GamePlayManager::instance()->DamageOff(true);
+    UIPopup_Tank::SetActive(true);
 }
 
 void UIPlay::OnCameraZoomIn() {

@@ -1,6 +1,7 @@
 // The factory and radar screens on the shipped stage 1: the rows' prices and stat changes
 // per level, one purchase per fill, the experience bar across a level boundary, building
 // both, and the radar levels with their reveal.
+#include "ScreenProbe.h"
 #include "WorldFixture.h"
 
 #include "engine/physics/Collider.h"
@@ -35,21 +36,6 @@ namespace {
 using game::FactoryUpgradeType;
 using game::UserDataManager;
 
-engine::GameObject* Child(engine::Component* root, const std::string& path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-bool Shown(const engine::GameObject* g) { return g && g->activeInHierarchy(); }
-std::string TextOf(engine::Component* root, const std::string& path) {
-    engine::GameObject* g = Child(root, path);
-    auto* t = g ? g->GetComponent<engine::ui::Text>() : nullptr;
-    return t ? t->text : "<missing " + path + ">";
-}
-void Press(engine::Component* root, const std::string& path) {
-    engine::GameObject* g = Child(root, path);
-    ASSERT_TRUE(Shown(g)) << path << " is not shown";
-    g->GetComponent<engine::ui::Button>()->Click();
-}
 std::string RowPath(FactoryUpgradeType t) { return "factory/Grid/UIListItem_Factory_" + std::string(engine::EnumName(t)); }
 
 class UpgradeScreensTest : public WorldTest {
