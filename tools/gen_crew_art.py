@@ -461,13 +461,18 @@ PORTRAITS = {
 }
 
 
+def is_detail(shape):
+    """Eye glints, blush and the like: lost at list-item size, so the small portraits leave them out."""
+    return shape["type"] == "circle" and (shape["radius"] < 3 or shape.get("fill") == "#ff7a6a50")
+
+
 def write_portraits():
     for kind in SOLDIER_TYPES:
         fn, what = PORTRAITS[kind]
         shapes = medallion(kind) + fn()
         write_sprite(f"Sprites/Soldiers/Soldier_{kind}", f"Crew portrait: {what}.", (256, 256), shapes)
         write_sprite(f"Sprites/Soldiers/Soldier_{kind}_Small", f"Crew portrait, small: {what}.", (96, 96),
-                     scaled(shapes, 96 / 256))
+                     scaled([sh for sh in shapes if not is_detail(sh)], 96 / 256))
 
 
 # ---------------------------------------------------------------------------------------
@@ -822,7 +827,7 @@ def drone_model():
         flash_curves.append({"path": f"Body/Flash{side}", "property": "active",
                              "keys": [[0, 0], [DRONE_FIRE_AT, 1], [DRONE_FIRE_AT + 0.07, 0]]})
     body = empty("Body", [0, DRONE_HOVER, 0], children=[
-        part("Pod", "sphere", [0, 0, 0], [0.42, 0.28, 0.52], TEAM),
+        part("Pod", "sphere", [0, 0, 0], [0.48, 0.32, 0.58], TEAM),
         part("Belly", "box", [0, -0.1, 0.05], [0.3, 0.12, 0.36], TEAM_DARK),
         part("Stripe", "box", [0, 0.12, 0], [0.1, 0.05, 0.4], TRIM, shadows=False),
         part("Eye", "sphere", [0, 0.02, 0.28], [0.16, 0.12, 0.1], "#ff5a36", emissive=0.8, shadows=False),
@@ -945,7 +950,7 @@ def crew_art_scene():
              "components": [{"type": "Camera", "backgroundColor": "#141d2b"}]},
             {"name": "Sun", "rotation": [52, -38, 0], "components": [
                 {"type": "Light", "color": "#fff0d2", "intensity": 1.05, "ambientColor": "#66789c"}]},
-            {"name": "Drone", "template": "Prefab/Player/Drone_1", "position": [-1.5, 0.3, -3.2], "rotation": [0, 200, 0]},
+            {"name": "Drone", "template": "Prefab/Player/Drone_1", "position": [-1.0, 0.4, -5.2], "rotation": [0, 200, 0]},
             canvas,
         ],
     }
