@@ -739,8 +739,8 @@ def box_open_clip():
                                                               [pop + 0.3, 70, LID_Y + 260, 0]]},
         {"path": "Box/Lid", "property": "rotation", "keys": [[0, 0, 0, 0], [pop, 0, 0, 0], [pop + 0.3, 0, 0, -50]]},
         {"path": "Box/Lid", "property": "active", "keys": [[0, 1], [pop + 0.3, 0]]},
-        {"path": "Flash", "property": "active", "keys": [[0, 0], [pop, 1], [pop + 0.2, 0]]},
-        {"path": "Flash", "property": "scale", "keys": [[0, 0.3], [pop, 0.3], [pop + 0.2, 1.7]]},
+        {"path": "Flash", "property": "active", "keys": [[0, 0], [pop, 1], [pop + 0.16, 0]]},
+        {"path": "Flash", "property": "scale", "keys": [[0, 0.3], [pop, 0.3], [pop + 0.16, 1.5]]},
         {"path": "Rays", "property": "active", "keys": [[0, 0], [pop, 1]]},
         {"path": "Rays", "property": "scale", "keys": [[0, 0.1], [pop, 0.1], [pop + 0.25, 1.25], [pop + 0.4, 1.1]]},
         {"path": "Rays", "property": "rotation", "keys": [[0, 0, 0, 0], [pop, 0, 0, 0], [1.3, 0, 0, 40]]},
@@ -776,13 +776,14 @@ def box_open(kind="Normal"):
         "children": [
             rect("Glow", [0, 0], [560, 560], components=[image("#ffffff", "Sprites/Boxes/Box_Glow")], active=False),
             rect("Rays", [0, 0], [620, 620], components=[image("#ffffff", "Sprites/Boxes/Box_Rays")], active=False),
+            # the flash sits behind the chest, so the lid is seen flying off through it
+            rect("Flash", [0, 0], [420, 420], components=[image("#fff6d890", "Sprites/UI/Circle")], active=False),
             rect("Box", [0, 0], [BOX_SIZE, BOX_SIZE], children=[
                 rect("Base", [0, 0], [BOX_SIZE, BOX_SIZE],
                      components=[image("#ffffff", f"Images/UIIcon/Box_{kind}_Base")]),
                 rect("Lid", [0, LID_Y], [BOX_SIZE, BOX_SIZE],
                      components=[image("#ffffff", f"Images/UIIcon/Box_{kind}_Lid")]),
             ]),
-            rect("Flash", [0, 0], [420, 420], components=[image("#ffffffd0", "Sprites/UI/Circle")], active=False),
             rect("Sparks", [0, 0], [10, 10], children=sparks),
         ],
     }
