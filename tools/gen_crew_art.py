@@ -865,8 +865,8 @@ def drone_model():
         "_comment": "The player's drone, written by tools/gen_crew_art.py: a blue gun pod on four rotors that bobs "
                     "while it hovers (\"Drone_1_Idle\") and kicks back when its twin barrels fire (\"Drone_1_Fire\", "
                     "whose \"Fire\" event sends the shots from Body/MuzzleA and Body/MuzzleB). Faces +Z.",
+        # no "Drone" tag: that tag marks the follow point on the tank, which the player looks up by it
         "name": "Drone_1",
-        "tag": "Drone",
         "components": components,
         "children": [body],
     }

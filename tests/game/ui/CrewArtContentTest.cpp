@@ -104,9 +104,11 @@ TEST_F(CrewArtContent, EveryTypeGradeTankLevelAndShopBoxHasItsPictures) {
     EXPECT_EQ(Undrawable(paths), std::vector<std::string>{});
 }
 
-TEST_F(CrewArtContent, DroneFireClipSendsOneShotFromMuzzlesAheadOfThePod) {
+TEST_F(CrewArtContent, DroneFiresOneShotFromMuzzlesAheadAndIsNoFollowPoint) {
     GameObject* drone = Spawn("Prefab/Player/Drone_1");
     ASSERT_NE(drone, nullptr);
+    // The player finds the drone's follow point on the tank by this tag; the drone must not answer.
+    EXPECT_NE(drone->tag(), "Drone");
     auto* anim = drone->GetComponent<Animation>();
     ASSERT_NE(anim, nullptr);
     ASSERT_NE(anim->GetClip("Drone_1_Idle"), nullptr);
