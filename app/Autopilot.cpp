@@ -133,6 +133,7 @@ void Autopilot::Update() {
     if (wallStart_ < 0) wallStart_ = engine::Time::realtimeSinceStartup();
     PressPlay();
     revival_.Step(engine::Time::deltaTime());
+    ads_.Step();
     ++s_.frames;
     s_.seconds += engine::Time::deltaTime();
     if (game::Stage* live = CurrentStage()) stage_.Reset(live);

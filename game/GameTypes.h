@@ -14,5 +14,6 @@ void RegisterQuestTypes();          // quest manager, quest panel and popup (gam
 void RegisterBuildingTypes();       // buildings, market, repair, revival (game/stage/BuildingTypes.cpp)
 void RegisterUpgradeScreenTypes();  // factory and radar screens (game/progression/UpgradeScreenTypes.cpp)
 void RegisterEffectTypes();         // effect pool, radar fog (game/fx/EffectTypes.cpp)
+void RegisterServiceTypes();        // ads manager, offers, ad overlay (game/services/ServiceTypes.cpp)
 void RegisterDemoTypes();
 }  // namespace game
