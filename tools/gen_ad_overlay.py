@@ -35,9 +35,9 @@ def wrapped(value, size, color):
 
 
 def card():
-    badge = rect("Badge", [0, 260], [360, 220], components=[image("#ffb23e", "Sprites/UI/Panel", sliced=True)],
-                 children=[rect("Label", [0, 0], [340, 200], components=[text("AD", 150, color="#1e1a16", outline=0)])])
-    return rect("Card", [0, 80], [880, 1000], components=[image("#1c2740", "Sprites/UI/Panel", sliced=True)], children=[
+    badge = rect("Badge", [0, 260], [360, 220], components=[image("#ffffff", "Sprites/UI/Button_Orange", sliced=True)],
+                 children=[rect("Label", [0, 0], [340, 200], components=[text("AD", 150, color="#ffffff", outline=8)])])
+    return rect("Card", [0, 80], [880, 1000], components=[image("#ffffff", "Sprites/UI/Panel", sliced=True)], children=[
         rect("Title", [0, 440], [820, 90], components=[text("AD", 64, color=GOLD_TEXT)]),
         badge,
         rect("Message", [0, 20], [780, 160], components=[wrapped("A word from our sponsors.\nThe game waits for you.", 46, MUTED)]),
@@ -61,7 +61,7 @@ def overlay():
              "btn_AdClose": "btn_AdClose", "btn_AdSkip": "btn_AdSkip", "rewardNote": "Card/RewardNote"},
         ],
         "children": [
-            rect("Cover", [0, 0], [0, 0], anchor=STRETCH, components=[image("#05070cf0", raycast=True)]),
+            rect("Cover", [0, 0], [0, 0], anchor=STRETCH, components=[image("#05070c", raycast=True)]),
             card(),
             button("btn_AdClose", [0, -620], [560, 170], "CLOSE", "Sprites/UI/Button_Green", 64),
             button("btn_AdSkip", [-170, -150], [280, 130], "SKIP", "Sprites/UI/Button_Grey", 48, anchor=TOP_RIGHT),

@@ -110,7 +110,8 @@ void RvManager::ShowInplayRv() {
     if (inplayRvIndex >= InplayRvCount()) inplayRvIndex = 0;
     const InPlayRvInfo* info = GeInPlayRvInfo(inplayRvIndex);
     if (!info) inplayRvIndex = 0;
-    if (UIPlay* hud = UIPlay::instance()) hud->ShowInPlayRv(info);
+    if (showInPlayRv) showInPlayRv(info);
+    else if (UIPlay* hud = UIPlay::instance()) hud->ShowInPlayRv(info);
 }
 
 // --------------------------------------------------------------------------- interstitial

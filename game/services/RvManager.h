@@ -9,6 +9,7 @@
 #include "game/core/SceneSingleton.h"
 #include "game/data/GameEnums.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     int inplayRvIndex = 0;
     // A boss is making its entrance: no interstitial over it. Cleared when a stage starts.
     bool isBossAppear = false;
+    // Where an in-play offer is handed: the play screen unless another listener is set.
+    std::function<void(const InPlayRvInfo*)> showInPlayRv;
 
     static void Reflect(engine::Fields<RvManager>& f);
     void Awake() override;

@@ -15,6 +15,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/RvManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
 
@@ -35,6 +36,7 @@ inline void ResetGameManagers() {
     game::CSVReader::ResetForTests();
     game::EffectManager::ResetForTests();
     game::AdsManager::ResetForTests();
+    game::RvManager::ResetForTests();
 }
 
 }  // namespace support
