@@ -193,28 +193,24 @@ void AdsManager::ShowAd(AdKind kind, const std::string& placement, int level) {
         return;
     }
     if (kind == AdKind::Interstitial) {
-        if (level > 0 && !interstitialsDisabled && PacingPasses(static_cast<float>(level), Now())) {
-            AdUp(kind);
-            showingPlacement_ = placement;
-            provider_->Show(kind, placement);
-            lastInterstitialShowTime = Now();
-        } else {
-            AnswerInter(0);
-            DamageBackOn();
-        }
+        Present(kind, placement, level > 0 && !interstitialsDisabled && PacingPasses(static_cast<float>(level), Now()),
+                lastInterstitialShowTime);
+    } else if (kind == AdKind::Rewarded) {
+        Present(kind, placement, !rewardedAdsDisabled, lastRvInterstitialShowTime);
+    }
+}
+
+void AdsManager::Present(AdKind kind, const std::string& placement, bool allowed, float& shownAt) {
+    if (!allowed) {
+        if (kind == AdKind::Interstitial) AnswerInter(0);
+        else AnswerReward(0);
+        DamageBackOn();
         return;
     }
-    if (kind == AdKind::Rewarded) {
-        if (!rewardedAdsDisabled) {
-            AdUp(kind);
-            showingPlacement_ = placement;
-            provider_->Show(kind, placement);
-            lastRvInterstitialShowTime = Now();
-        } else {
-            AnswerReward(0);
-            DamageBackOn();
-        }
-    }
+    AdUp(kind);
+    showingPlacement_ = placement;
+    provider_->Show(kind, placement);
+    shownAt = Now();
 }
 
 // ------------------------------------------------------------------------------- answers

@@ -85,6 +85,8 @@ private:
     void AdUp(AdKind kind);
     void AdDown();
     void ReloadLater(AdKind kind);
+    // Shows the ad when `allowed` and stamps `shownAt`; otherwise answers its request 0.
+    void Present(AdKind kind, const std::string& placement, bool allowed, float& shownAt);
 
     std::unique_ptr<AdProvider> provider_;
     AdKind showing_ = AdKind::None;
