@@ -288,8 +288,8 @@ void AdsManager::OnAdDisplayFailed(AdKind kind, const AdEventInfo& info, int err
         AnswerReward(0);
     }
     DamageBackOn();
+    // The next request finds no ad ready and loads one.
     Analytics::SendAdShowFailed(AdKindName(kind), info.placement, info.network, errorCode);
-    LoadAds(kind);
 }
 
 }  // namespace game
