@@ -133,8 +133,10 @@ void Autopilot::Update() {
     if (wallStart_ < 0) wallStart_ = engine::Time::realtimeSinceStartup();
     PressPlay();
     revival_.Step(engine::Time::deltaTime());
+    ads_.Step();
     ++s_.frames;
-    s_.seconds += engine::Time::deltaTime();
+    // The run's real length: the seconds an ad stands the game still are part of it.
+    s_.seconds += engine::Time::unscaledDeltaTime();
     if (game::Stage* live = CurrentStage()) stage_.Reset(live);
     Observe();
     if (game::Stage* s = LiveStage()) pickups_.Observe(*scene(), *s, engine::Time::deltaTime());

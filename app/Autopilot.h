@@ -4,6 +4,7 @@
 // live enemy of an open area along the navigation mesh, holds position inside firing range
 // and lets the turret do the rest; with no enemy in range it drives over the drops and boxes
 // near it. At quit it prints one JSON line with what happened.
+#include "app/AutopilotAds.h"
 #include "app/AutopilotCrew.h"
 #include "app/AutopilotPickups.h"
 #include "app/AutopilotRevival.h"
@@ -85,6 +86,7 @@ private:
     double wallStart_ = -1;
     PointerPress playPress_;
     AutopilotRevival revival_;
+    AutopilotAds ads_;
     AutopilotQuest quest_;
     AutopilotCrew crew_;
     std::optional<engine::Vec3> questGoal_;

@@ -26,6 +26,7 @@ void RegisterGameTypes() {
     RegisterEffectTypes();
     RegisterSettingsTypes();
     RegisterCrewTypes();
+    RegisterServiceTypes();
     RegisterDemoTypes();
     RegisterCollectionTypes();
 }

@@ -16,6 +16,7 @@ void RegisterUpgradeScreenTypes();  // factory and radar screens (game/progressi
 void RegisterEffectTypes();         // effect pool, radar fog (game/fx/EffectTypes.cpp)
 void RegisterSettingsTypes();       // settings and rating popups (game/ui/SettingsTypes.cpp)
 void RegisterCrewTypes();          // soldiers, tank and crew screens (game/crew/CrewTypes.cpp)
+void RegisterServiceTypes();        // ads manager, offers, ad overlay (game/services/ServiceTypes.cpp)
 void RegisterDemoTypes();
 void RegisterCollectionTypes();  // character and collection screens (game/collection/CollectionTypes.cpp)
 }  // namespace game

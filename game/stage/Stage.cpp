@@ -16,6 +16,7 @@
 #include "game/stage/PickupRestore.h"
 #include "game/stage/StageBuild.h"
 #include "game/stage/StageGroup.h"
+#include "game/services/RvManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
@@ -87,7 +88,7 @@ void Stage::Init() {
     TimeManager::instance()->SetStartPlayTime();
     if (engine::NavMeshGraph* g = navGraph.Get()) g->Scan();
     StartCoroutine(FirstUpgradeCheck());
-    // The in-play rewarded offers start here once the ads exist.
+    if (RvManager* rv = RvManager::instance()) rv->OnInplayRv();
 }
 
 engine::Routine Stage::FirstUpgradeCheck() {

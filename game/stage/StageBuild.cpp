@@ -92,7 +92,7 @@ void StageBuild::Init(bool isBuildNow) {
                 }
             }
             isBuild = true;
-            // Interstitial ads are held back here once the ad pacing exists.
+            // From here until BuildEnd clears building_, no interstitial is asked for.
             UIPlay* hud = UIPlay::instance();
             if (hud) hud->MoveAvoidUI(false);
             QuestInfoOnOff(false);
@@ -153,7 +153,7 @@ engine::Routine StageBuild::BuildEnd(float t) {
         default: ShowJoystick(true); break;
     }
     co_await engine::WaitGameTime{kQuestDelay};
-    // Interstitial ads are allowed again here once the ad pacing exists.
+    // Interstitials may be asked for again from here.
     if (IsBuildQuestTarget())
         if (Stage* stage = PlayStage(this)) stage->CheckQuest(1, true);
     QuestInfoOnOff(true);

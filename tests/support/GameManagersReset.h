@@ -16,6 +16,7 @@
 #include "game/save/UserDataManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
+#include "game/services/RvManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIManager.h"
 
@@ -37,6 +38,7 @@ inline void ResetGameManagers() {
     game::EffectManager::ResetForTests();
     game::AdsManager::ResetForTests();
     game::Analytics::ResetForTests();
+    game::RvManager::ResetForTests();
 }
 
 }  // namespace support

@@ -17,6 +17,8 @@
 #include "game/play/TankHealth.h"
 #include "game/play/TankTargetArrow.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/LocalAdProvider.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageBuild.h"
 #include "game/ui/UIGlobal.h"
@@ -26,6 +28,7 @@
 #include "game/ui/UIPopup_Revival.h"
 #include "game/ui/UI_BuildInfo.h"
 
+#include <memory>
 #include <string>
 
 namespace worldtest {
@@ -292,6 +295,11 @@ TEST_F(BuildingTest, RevivalGivesUpTheOilOrKeepsItAfterAWatchedVideo) {
         bool watched;  // false: the give-up button
         int oilAfter;
     };
+    // An ad network on which every video fails.
+    game::LocalAdOptions failing;
+    failing.presentation = game::LocalAdOptions::Presentation::Timer;
+    failing.showFailRate = 1;
+    game::AdsManager::instance()->UseProvider(std::make_unique<game::LocalAdProvider>(failing));
     for (Case c : {Case{12, false, 0}, Case{0, false, 0}, Case{12, true, 12}}) {
         SCOPED_TRACE(c.oil);
         game::Player* p = player();
@@ -305,7 +313,7 @@ TEST_F(BuildingTest, RevivalGivesUpTheOilOrKeepsItAfterAWatchedVideo) {
         game::UIPopup_Revival* popup = game::UIPopup_Revival::GetInst();
         EXPECT_EQ(TextOf(popup->text_KeepCount), std::to_string(c.oil));
 
-        // No ad provider answers yet: the video fails, and the tank keeps waiting.
+        // The video fails, and the tank keeps waiting.
         popup->Revival_OnClick();
         Run(1.f);
         ASSERT_TRUE(game::UIPopup_Revival::GetActive()) << "a failed video leaves the screen open";

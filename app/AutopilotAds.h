@@ -1,0 +1,20 @@
+#pragma once
+// The autopilot's answer to a full-screen ad: it waits for the ad to run out and taps its
+// close button, as a player who watches to the end would.
+#include "app/PointerPress.h"
+
+namespace app {
+
+class AutopilotAds {
+public:
+    // Once per frame.
+    void Step();
+    // Ads closed so far.
+    int closed() const { return closed_; }
+
+private:
+    PointerPress press_;
+    int closed_ = 0;
+};
+
+}  // namespace app
