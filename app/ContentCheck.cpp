@@ -8,6 +8,8 @@
 #include "engine/scene/Template.h"
 #include "game/data/CSVReader.h"
 #include "game/data/TableDataManager.h"
+#include "game/ui/LocalizationTable.h"
+#include "game/ui/StringsOlvenic.h"
 
 #include <cstdio>
 #include <fstream>
@@ -70,6 +72,9 @@ std::vector<std::string> CheckContent() {
         problems.insert(problems.end(), errors.begin(), errors.end());
     }
     CheckTables(problems);
+    // Each keyword's row is checked by its text; the table itself here.
+    for (const std::string& p : game::ShippedLocalizationTable().problems)
+        problems.push_back("Resources/LocalString/" + game::StringsOlvenic::stringsResourceFileName + ".txt: " + p);
     return problems;
 }
 

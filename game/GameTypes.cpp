@@ -25,6 +25,7 @@ void RegisterGameTypes() {
     RegisterUpgradeScreenTypes();
     RegisterEffectTypes();
     RegisterDemoTypes();
+    RegisterLocalizationTypes();
 }
 
 }  // namespace game

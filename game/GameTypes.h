@@ -15,4 +15,5 @@ void RegisterBuildingTypes();       // buildings, market, repair, revival (game/
 void RegisterUpgradeScreenTypes();  // factory and radar screens (game/progression/UpgradeScreenTypes.cpp)
 void RegisterEffectTypes();         // effect pool, radar fog (game/fx/EffectTypes.cpp)
 void RegisterDemoTypes();
+void RegisterLocalizationTypes();  // translation controller and localized texts (game/ui/LocalizationTypes.cpp)
 }  // namespace game

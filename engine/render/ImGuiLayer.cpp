@@ -48,6 +48,7 @@ void ImGuiLayer::RemoveHook(int id) {
     std::erase_if(H().fonts, [id](const auto& e) { return e.first == id; });
     std::erase_if(H().draws, [id](const auto& e) { return e.first == id; });
 }
+void ImGuiLayer::RequestFontRebuild() { H().fontsDirty = true; }
 const std::string& ImGuiLayer::fontPath() { return H().fontPath; }
 float ImGuiLayer::dpiScale() { return H().dpi; }
 

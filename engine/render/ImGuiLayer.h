@@ -43,6 +43,9 @@ public:
     static int OnBuildFonts(FontHook hook);
     static int OnDrawUi(DrawHook hook);
     static void RemoveHook(int id);
+    // The fonts hooks add have changed (new characters): a layer that is up builds its
+    // atlas again at the next frame; one not yet up builds it with them anyway.
+    static void RequestFontRebuild();
 
     // The texture name for shapes in plain vertex colour. Most of the interface is such
     // shapes; drawn under this name they skip the texture lookup every other pixel pays.

@@ -1,0 +1,69 @@
+#include "game/ui/LocalizationTable.h"
+
+#include "engine/scene/Resources.h"
+#include "game/ui/StringsOlvenic.h"
+#include "game/ui/SystemLanguage.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t at; (at = s.find(sep, from)) != std::string::npos; from = at + 1) out.push_back(s.substr(from, at - from));
+    out.push_back(s.substr(from));
+    return out;
+}
+
+}  // namespace
+
+LocalizationTableCheck CheckLocalizationTable(const std::string& raw) {
+    LocalizationTableCheck c;
+    const std::string text = raw.rfind("\xEF\xBB\xBF", 0) == 0 ? raw.substr(3) : raw;
+    const std::vector<std::string> lines = Split(text, '\r');
+    const std::vector<std::string> header = Split(lines[0], '\t');
+    int idCol = -1;
+    for (size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == "id") idCol = static_cast<int>(i);
+        else if (LanguageFromName(header[i])) c.languages.push_back(header[i]);
+        else c.problems.push_back(fmt::format("line 1: \"{}\" is neither \"id\" nor a language name", header[i]));
+    }
+    if (idCol < 0) c.problems.push_back("line 1: no \"id\" column");
+    bool english = false;
+    for (auto& l : c.languages) english = english || l == "English";
+    if (!english) c.problems.push_back("line 1: no \"English\" column (the fallback of every other language)");
+    if (idCol < 0) return c;
+    for (size_t n = 1; n < lines.size(); ++n) {
+        const std::string line = StringsOlvenic::FormatKey(lines[n]);
+        if (line.empty()) continue;  // the end of the file
+        const std::vector<std::string> cells = Split(line, '\t');
+        const std::string id = static_cast<size_t>(idCol) < cells.size() ? cells[static_cast<size_t>(idCol)] : "";
+        if (id.empty()) {
+            c.problems.push_back(fmt::format("line {}: no id", n + 1));
+            continue;
+        }
+        if (!c.ids.insert(id).second) c.problems.push_back(fmt::format("line {}: duplicate id \"{}\"", n + 1, id));
+        for (size_t col = 0; col < header.size(); ++col)
+            if (static_cast<int>(col) != idCol && (col >= cells.size() || cells[col].empty()))
+                c.problems.push_back(fmt::format("line {}: \"{}\" has no {} text", n + 1, id, header[col]));
+    }
+    return c;
+}
+
+const LocalizationTableCheck& ShippedLocalizationTable() {
+    static const LocalizationTableCheck shipped = [] {
+        const std::string name = "LocalString/" + StringsOlvenic::stringsResourceFileName;
+        auto text = engine::Resources::ReadText(engine::Resources::Resolve(name, ".txt"));
+        if (!text) {
+            LocalizationTableCheck missing;
+            missing.problems.push_back("the translation table is missing");
+            return missing;
+        }
+        return CheckLocalizationTable(*text);
+    }();
+    return shipped;
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The shipped translation table as the content check sees it: what a player would meet as
+// "<err-localization>" or an untranslated text, found before the game ships.
+#include <set>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct LocalizationTableCheck {
+    std::vector<std::string> languages;  // header columns other than "id"
+    std::set<std::string> ids;
+    std::vector<std::string> problems;   // one sentence each, with the line number
+};
+
+// Every row needs an id and a cell in every language column; ids are unique.
+LocalizationTableCheck CheckLocalizationTable(const std::string& text);
+// The shipped table (LocalString/Strings), read once per run; a missing file is a problem.
+const LocalizationTableCheck& ShippedLocalizationTable();
+
+}  // namespace game
