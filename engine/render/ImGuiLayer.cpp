@@ -156,6 +156,8 @@ bool ImGuiLayer::Init(SDL_Window* window, void* glContext, const ImGuiLayerOptio
         io.Fonts->Build();
     }
     gl_->UploadFonts(*io.Fonts);
+    Log::Info("font atlas {}x{} ({} KB, one byte a texel)", io.Fonts->TexWidth, io.Fonts->TexHeight,
+              io.Fonts->TexWidth * io.Fonts->TexHeight / 1024);
 #ifdef __GLIBC__
     // The atlas was rasterised on the worker thread, in that thread's own heap: what it
     // freed there stays resident unless handed back.
@@ -204,6 +206,7 @@ void ImGuiLayer::RebuildFontsIfAsked() {
     BuildFonts(atlas, *fontBytes_, fontSizePx_ * H().dpi);
     atlas.Build();
     gl_->UploadFonts(atlas);
+    Log::Info("font atlas rebuilt: {}x{}", atlas.TexWidth, atlas.TexHeight);
     defaultFont_ = atlas.Fonts.empty() ? nullptr : atlas.Fonts[0];
 }
 

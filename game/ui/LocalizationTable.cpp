@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace game {
 namespace {
 
@@ -53,16 +55,17 @@ LocalizationTableCheck CheckLocalizationTable(const std::string& raw) {
 }
 
 const LocalizationTableCheck& ShippedLocalizationTable() {
-    static const LocalizationTableCheck shipped = [] {
-        const std::string name = "LocalString/" + StringsOlvenic::stringsResourceFileName;
-        auto text = engine::Resources::ReadText(engine::Resources::Resolve(name, ".txt"));
-        if (!text) {
-            LocalizationTableCheck missing;
-            missing.problems.push_back("the translation table is missing");
-            return missing;
-        }
-        return CheckLocalizationTable(*text);
-    }();
+    // Read again only when the content root (or the table's name) changes.
+    static std::string readFrom;
+    static LocalizationTableCheck shipped;
+    const std::filesystem::path file =
+        engine::Resources::Resolve("LocalString/" + StringsOlvenic::stringsResourceFileName, ".txt");
+    if (file.string() != readFrom) {
+        readFrom = file.string();
+        auto text = engine::Resources::ReadText(file);
+        // Without a table every keyword a text names is reported by that text.
+        shipped = text ? CheckLocalizationTable(*text) : LocalizationTableCheck{};
+    }
     return shipped;
 }
 

@@ -15,7 +15,8 @@ struct LocalizationTableCheck {
 
 // Every row needs an id and a cell in every language column; ids are unique.
 LocalizationTableCheck CheckLocalizationTable(const std::string& text);
-// The shipped table (LocalString/Strings), read once per run; a missing file is a problem.
+// The shipped table (LocalString/Strings) of the current content root, read once; nothing
+// (no ids, no problems) when the file is missing.
 const LocalizationTableCheck& ShippedLocalizationTable();
 
 }  // namespace game

@@ -57,9 +57,13 @@ std::optional<std::string> ReadTable(const std::string& name) {
 }
 
 std::optional<SystemLanguage> SavedLanguage() {
-    auto saved = engine::PreferenceStore::Default().Find(StringsOlvenic::kLanguageKey);
-    if (!saved || saved->empty()) return std::nullopt;
-    return LanguageFromName(*saved);
+    // Read without opening the store for writing: at start nothing may touch the saves
+    // before the tables have loaded.
+    auto entries = engine::PreferenceStore::ReadSnapshot(engine::Platform::DataDir() / engine::PreferenceStore::kFileName);
+    if (!entries) return std::nullopt;
+    auto it = entries->find(StringsOlvenic::kLanguageKey);
+    if (it == entries->end() || it->second.empty()) return std::nullopt;
+    return LanguageFromName(it->second);
 }
 
 bool Shipped(SystemLanguage language) {

@@ -40,7 +40,7 @@ TEST(GlyphFallback, EachCharacterGoesToTheFirstFaceThatHasIt) {
     const engine::ui::FaceCoverage mainCover(main.get()), secondCover(second.get()), none(nullptr);
 
     const auto wanted = engine::ui::CodePointsBeyondAscii("A한é\xEE\x80\x80한\xFF");
-    EXPECT_EQ(wanted, (std::vector<uint32_t>{kEAcute, kPrivate, kHan})) << "distinct, sorted, malformed bytes skipped";
+    EXPECT_EQ(wanted, (std::vector<uint32_t>{kEAcute, kHan, kPrivate})) << "distinct, sorted, malformed bytes skipped";
 
     auto plan = engine::ui::PlanGlyphs(wanted, mainCover, secondCover, UiPainter::kBoxGlyph);
     EXPECT_TRUE(In(plan.mainRanges, 'A') && In(plan.mainRanges, '~') && In(plan.mainRanges, UiPainter::kBoxGlyph));
@@ -51,7 +51,7 @@ TEST(GlyphFallback, EachCharacterGoesToTheFirstFaceThatHasIt) {
 
     auto alone = engine::ui::PlanGlyphs(wanted, mainCover, none, UiPainter::kBoxGlyph);
     EXPECT_EQ(alone.fallbackRanges, (std::vector<unsigned short>{0}));
-    EXPECT_EQ(alone.missing, (std::vector<uint32_t>{kPrivate, kHan}));
+    EXPECT_EQ(alone.missing, (std::vector<uint32_t>{kHan, kPrivate}));
 }
 
 // Builds the UI fonts alone into an atlas, as the window host does.

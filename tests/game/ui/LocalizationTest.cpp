@@ -104,7 +104,9 @@ TEST_F(Localization, ParsesTheTableForTheChosenColumn) {
         Parse(c.table, c.language, c.china);
         for (const auto& [key, value] : c.expect) EXPECT_EQ(StringsOlvenic::Get(key), value) << key;
         for (const std::string& line : c.logged) EXPECT_TRUE(log.Contains(line)) << log.Text();
-        if (c.logged.empty()) EXPECT_FALSE(log.Contains("Localization error: Your")) << log.Text();
+        if (c.logged.empty()) {
+            EXPECT_FALSE(log.Contains("Localization error: Your")) << log.Text();
+        }
     }
 }
 
