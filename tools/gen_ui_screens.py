@@ -129,7 +129,7 @@ def bottom_menu():
         face = lambda face_name, sprite, active, lift: rect(face_name, [0, lift], [256, 176], active=active, components=[
             image("#ffffff", sprite, sliced=True)], children=[
             rect("Icon", [0, 22], [96, 96], components=[image("#ffffff", icon)]),
-            rect("Label", [0, -54], [240, 56], components=[text(label, 38)])])
+            rect("Label", [0, -54], [240, 56], components=[text(label, 38, keyword="menu_" + name.lower())])])
         children.append(rect(f"Tab_{name}", [x, 100], [256, 176], anchor=BOTTOM, components=[
             image("#ffffff00", raycast=True), {"type": "Button", "pressedScale": 0.95}], children=[
             face("Select", "Sprites/UI/Button_Orange", False, 8), face("UnSelect", "Sprites/UI/Button_Blue", True, 0)]))

@@ -457,6 +457,9 @@ void DrawText(ImDrawList* dl, const DrawItem& it, const Text& t, Vec2 screen) {
 void UiPainter::BuildFonts(ImFontAtlas& atlas) {
     auto& fonts = Fonts();
     fonts.clear();
+    // The texture is as tall as its glyphs need: rounding up to a power of two doubled it
+    // once the Korean glyphs joined.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     std::string regular = RegularFontPath(), bold = BoldFontPath(regular);
     // Each file is read once for the run and shared by every size baked from it.
     ImGuiLayer::FontBytes regularBytes = ReadFace(regular);
