@@ -9,9 +9,7 @@
 #include <filesystem>
 
 namespace game {
-namespace {
-
-std::vector<std::string> Split(const std::string& s, char sep) {
+std::vector<std::string> SplitTable(const std::string& s, char sep) {
     std::vector<std::string> out;
     size_t from = 0;
     for (size_t at; (at = s.find(sep, from)) != std::string::npos; from = at + 1) out.push_back(s.substr(from, at - from));
@@ -19,13 +17,13 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     return out;
 }
 
-}  // namespace
+std::string WithoutByteOrderMark(const std::string& text) { return text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text; }
 
 LocalizationTableCheck CheckLocalizationTable(const std::string& raw) {
     LocalizationTableCheck c;
-    const std::string text = raw.rfind("\xEF\xBB\xBF", 0) == 0 ? raw.substr(3) : raw;
-    const std::vector<std::string> lines = Split(text, '\r');
-    const std::vector<std::string> header = Split(lines[0], '\t');
+    const std::string text = WithoutByteOrderMark(raw);
+    const std::vector<std::string> lines = SplitTable(text, '\r');
+    const std::vector<std::string> header = SplitTable(lines[0], '\t');
     int idCol = -1;
     for (size_t i = 0; i < header.size(); ++i) {
         if (header[i] == "id") idCol = static_cast<int>(i);
@@ -40,7 +38,7 @@ LocalizationTableCheck CheckLocalizationTable(const std::string& raw) {
     for (size_t n = 1; n < lines.size(); ++n) {
         const std::string line = StringsOlvenic::FormatKey(lines[n]);
         if (line.empty()) continue;  // the end of the file
-        const std::vector<std::string> cells = Split(line, '\t');
+        const std::vector<std::string> cells = SplitTable(line, '\t');
         const std::string id = static_cast<size_t>(idCol) < cells.size() ? cells[static_cast<size_t>(idCol)] : "";
         if (id.empty()) {
             c.problems.push_back(fmt::format("line {}: no id", n + 1));

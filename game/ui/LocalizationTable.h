@@ -13,6 +13,11 @@ struct LocalizationTableCheck {
     std::vector<std::string> problems;   // one sentence each, with the line number
 };
 
+// The table's text cut at every `sep` (carriage returns, then tabs), empty pieces kept.
+std::vector<std::string> SplitTable(const std::string& text, char sep);
+// Without the byte-order mark a spreadsheet's export may put first.
+std::string WithoutByteOrderMark(const std::string& text);
+
 // Every row needs an id and a cell in every language column; ids are unique.
 LocalizationTableCheck CheckLocalizationTable(const std::string& text);
 // The shipped table (LocalString/Strings) of the current content root, read once; nothing

@@ -8,6 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiPainter.h"
+#include "game/ui/LocalizationTable.h"
 #include "game/ui/UILocalizeText.h"
 
 #include <algorithm>
@@ -24,17 +25,6 @@ engine::Ref<StringsOlvenic>& Strings() {
 bool& Active() {
     static bool active = false;
     return active;
-}
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        size_t at = s.find(sep, from);
-        out.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return out;
-        from = at + 1;
-    }
 }
 
 // The two characters backslash and n, as a translator types a line break into one cell.
@@ -151,7 +141,7 @@ SystemLanguage StringsOlvenic::ChosenLanguage() const {
 void StringsOlvenic::ParseText(const std::string& raw) {
     const SystemLanguage language = ChosenLanguage();
     // A byte-order mark from a spreadsheet's export would spoil the first header cell.
-    const std::string text = raw.rfind("\xEF\xBB\xBF", 0) == 0 ? raw.substr(3) : raw;
+    const std::string text = WithoutByteOrderMark(raw);
     if (text.empty()) {
         engine::Log::Error(
             "Localization error: Could not split your translation file by lines.  Please make sure your file "
@@ -159,7 +149,7 @@ void StringsOlvenic::ParseText(const std::string& raw) {
             "for setup details.");
         return;
     }
-    const std::vector<std::string> lines = Split(text, '\r');
+    const std::vector<std::string> lines = SplitTable(text, '\r');
     const auto blank = [](const std::string& l) { return l.find_first_not_of("\n") == std::string::npos; };
     if (std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return !blank(l); }) < 2) {
         engine::Log::Error(
@@ -168,11 +158,11 @@ void StringsOlvenic::ParseText(const std::string& raw) {
             "setup details.");
         return;
     }
-    SetColumnIndices(Split(lines[0], '\t'), language);
+    SetColumnIndices(SplitTable(lines[0], '\t'), language);
     if (idIdx < 0 || translationIdx < 0) return;  // said why above; nothing can be keyed
     auto& t = translations();
     for (size_t n = 1; n < lines.size(); ++n) {
-        const std::vector<std::string> cells = Split(lines[n], '\t');
+        const std::vector<std::string> cells = SplitTable(lines[n], '\t');
         if (static_cast<size_t>(translationIdx) >= cells.size()) continue;
         const std::string key = static_cast<size_t>(idIdx) < cells.size() ? FormatKey(cells[static_cast<size_t>(idIdx)]) : "";
         if (key.empty()) {
@@ -286,9 +276,8 @@ std::vector<std::string> StringsOlvenic::ShippedLanguages() {
     std::vector<std::string> out;
     auto text = ReadTable(stringsResourceFileName);
     if (!text) return {"English"};
-    std::string header = text->substr(0, text->find('\r'));
-    if (header.rfind("\xEF\xBB\xBF", 0) == 0) header.erase(0, 3);
-    for (std::string& cell : Split(header, '\t'))
+    const std::string header = WithoutByteOrderMark(text->substr(0, text->find('\r')));
+    for (std::string& cell : SplitTable(header, '\t'))
         if (cell != "id" && LanguageFromName(cell)) out.push_back(cell);
     return out;
 }
