@@ -38,10 +38,8 @@ public:
     static void SetTextureUploader(TextureUploader up);
 
     static constexpr float kBakedSizes[] = {18, 26, 36, 50, 70, 96};
-    // The characters every text may use (printable ASCII: the screens' own texts are);
-    // others draw as the box glyph unless SetTextGlyphs asked for them. Pairs of first,
-    // last; zero ends the list.
-    static constexpr unsigned short kTextGlyphs[] = {0x0020, 0x007E, 0};
+    // Every text may use printable ASCII (the screens' own texts do); other characters
+    // draw as the box glyph unless SetTextGlyphs asked for them.
     static constexpr unsigned kBoxGlyph = 0x25A1;  // white square
     // The characters of these texts (the translations in use) are baked too: from the main
     // face where it has them, else from the second face (Hangul). Only these, so the atlas
