@@ -83,12 +83,27 @@ ImGuiLayer::FontBytes ImGuiLayer::SharedFontFile(const std::string& path, std::s
     return files[path] = std::move(bytes);
 }
 
+ImFont* ImGuiLayer::AddSharedFont(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx, const ImFontConfig& cfg) {
+    ImFontConfig shared = cfg;
+    shared.FontDataOwnedByAtlas = false;
+    unsigned char* data = const_cast<unsigned char*>(bytes.data());
+    ImFont* font = atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), sizePx, &shared);
+    // The atlas copied the file although it was told it does not own it: point it back at
+    // the shared bytes and drop the copy.
+    ImFontConfig& added = atlas.ConfigData.back();
+    if (added.FontData != data) {
+        if (added.FontDataOwnedByAtlas) IM_FREE(added.FontData);
+        added.FontData = data;
+        added.FontDataOwnedByAtlas = false;
+    }
+    return font;
+}
+
 void ImGuiLayer::BuildFonts(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx) {
     atlas.Clear();
     ImFontConfig cfg;
-    cfg.FontDataOwnedByAtlas = false;  // the bytes live in the shared file cache
     cfg.OversampleH = 2;
-    atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), sizePx, &cfg);
+    AddSharedFont(atlas, bytes, sizePx, cfg);  // the bytes live in the shared file cache
     for (auto& [id, hook] : H().fonts)
         if (hook) hook(atlas);
 }

@@ -487,7 +487,6 @@ void UiPainter::BuildFonts(ImFontAtlas& atlas) {
     const bool merge = fallbackBytes && needs.plan.fallbackRanges.size() > 1;
     for (float px : kBakedSizes) {
         ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;
         cfg.GlyphRanges = needs.plan.mainRanges.data();
         // Sideways oversampling keeps small text crisp at fractional positions; large
         // glyphs gain nothing from it and would double their share of the atlas.
@@ -495,14 +494,13 @@ void UiPainter::BuildFonts(ImFontAtlas& atlas) {
         cfg.OversampleV = 1;
         auto add = [&](const ImGuiLayer::FontBytes& bytes, const ImGuiLayer::FontBytes& second, bool isBold) {
             if (!bytes) return;
-            void* data = const_cast<unsigned char*>(bytes->data());
-            ImFont* f = atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes->size()), px, &cfg);
+            ImFont* f = ImGuiLayer::AddSharedFont(atlas, *bytes, px, cfg);
             // The second face's glyphs join the same font: one text, one font, two faces.
             if (merge && second) {
                 ImFontConfig more = cfg;
                 more.MergeMode = true;
                 more.GlyphRanges = needs.plan.fallbackRanges.data();
-                atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(second->data()), static_cast<int>(second->size()), px, &more);
+                ImGuiLayer::AddSharedFont(atlas, *second, px, more);
             }
             fonts.push_back({px, isBold, f});
         };
