@@ -9,6 +9,8 @@
 #include "game/data/CSVReader.h"
 #include "game/data/TableDataManager.h"
 #include "game/services/PublisherSettings.h"
+#include "game/ui/LocalizationTable.h"
+#include "game/ui/StringsOlvenic.h"
 
 #include <cstdio>
 #include <fstream>
@@ -83,6 +85,9 @@ std::vector<std::string> CheckContent() {
     }
     CheckTables(problems);
     CheckPublisherSettings(problems);
+    // Each keyword's row is checked by its text; the table itself here.
+    for (const std::string& p : game::ShippedLocalizationTable().problems)
+        problems.push_back("Resources/LocalString/" + game::StringsOlvenic::stringsResourceFileName + ".txt: " + p);
     return problems;
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/PlayerNotice.h"
 #include "game/core/StartupError.h"
 #include "game/data/TableDataManager.h"
+#include "game/ui/StringsOlvenic.h"
 
 namespace app {
 
@@ -83,6 +84,8 @@ bool GameApp::Boot() {
     audioStarted_ = true;
     scene_ = std::make_unique<engine::Scene>();
     game::StartupError::Clear();
+    // Before the first screen and the font atlas: both need the chosen language.
+    game::StringsOlvenic::LoadAtStart(options_.language);
 
     // The launch hook runs independently of the loader; neither waits for the other.
     game::GameManager::OnGameStart();

@@ -22,6 +22,7 @@ struct HostOptions {
     std::string scene;                 // a scene template under Scenes/ to show instead of the game
     bool autopilot = false;
     std::string open;                  // a screen to open by name after the boot (review)
+    std::string language;              // the texts' language for this run ("Korean"), not saved
     float headlessFrameTime = 1.f / 60.f;
 };
 

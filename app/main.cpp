@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--check-content", checkContent, "Load every template and table and report every problem");
     cli.add_option("--scene", o.scene, "Show a scene template from Resources/Scenes/ (e.g. ui_gallery)");
     cli.add_flag("--autopilot", o.autopilot, "Let the autopilot drive the tank (prints a summary at exit)");
+    cli.add_option("--language", o.language, "Show the texts in this language for this run (e.g. Korean, English); not saved");
     cli.add_option("--open", o.open, "After the boot, open the named screen over the play screen (e.g. UILobby, UIPopup_Noti)");
 
     auto* tool = cli.add_subcommand("tool", "Developer tools");

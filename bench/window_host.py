@@ -5,7 +5,7 @@ second, the frame split and the 3D render scale, full scale beside automatic; th
 time from the window host's start to the first frame shown, and the peak resident
 memory after 60 s of play at 540x960.
 
-    python3 bench/window_host.py [--binary build/rel/tankyard] [--runs 3] [--frames 900]
+    python3 bench/window_host.py [--binary build/rel/tankyard] [--runs 3] [--frames 900] [--language Korean]
 
 Each figure is the median of the runs. The game writes its own measurements to the file
 named by TANKYARD_FRAME_REPORT; the first frames (stage load) are left out of the means.
@@ -23,7 +23,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run_game(binary, size, scale, frames=None, seconds=None, cores="2,3"):
+def run_game(binary, size, scale, frames=None, seconds=None, cores="2,3", language=None):
     data = tempfile.mkdtemp(prefix="tank_bench_")
     report = os.path.join(data, "frames.json")
     env = dict(os.environ, LP_NUM_THREADS="2", TANKYARD_RENDER_SCALE=scale, TANKYARD_FRAME_REPORT=report)
@@ -31,6 +31,7 @@ def run_game(binary, size, scale, frames=None, seconds=None, cores="2,3"):
            "/usr/bin/time", "-f", "maxrss_kb=%M",
            binary, "--data-dir", data, "--mute", "--window", size, "--autopilot", "--seed", "1"]
     cmd += ["--frames", str(frames)] if frames else ["--seconds", str(seconds)]
+    cmd += ["--language", language] if language else []
     p = subprocess.run(cmd, env=env, capture_output=True, text=True)
     try:
         with open(report) as f:
@@ -54,12 +55,13 @@ def main():
     ap.add_argument("--frames", type=int, default=900)
     ap.add_argument("--sizes", default="540x960,1080x1920")
     ap.add_argument("--no-memory", action="store_true")
+    ap.add_argument("--language", help="the texts' language (Korean bakes its glyphs into the font atlas)")
     a = ap.parse_args()
 
     print(f"{'window':>10} {'scale':>6} {'fps':>6} {'tick':>6} {'3D':>6} {'UI':>6} {'swap':>6} {'mean scale':>10} {'longest':>8}")
     for size in a.sizes.split(","):
         for mode in ("1", "auto"):
-            runs = [run_game(a.binary, size, mode, frames=a.frames) for _ in range(a.runs)]
+            runs = [run_game(a.binary, size, mode, frames=a.frames, language=a.language) for _ in range(a.runs)]
             s = lambda k: median(runs, lambda r: r["split"][k])
             print(f"{size:>10} {mode:>6} {median(runs, lambda r: r['fps']):6.1f} {s('tickMs'):6.2f} {s('sceneMs'):6.2f} "
                   f"{s('uiMs'):6.2f} {s('swapMs'):6.2f} {median(runs, lambda r: r['renderScale']['mean']):10.3f} "
@@ -70,7 +72,7 @@ def main():
                       f"(window and context {st('windowMs'):.0f}, interface {st('interfaceMs'):.0f}, "
                       f"renderer {st('rendererMs'):.0f})", flush=True)
     if not a.no_memory:
-        r = run_game(a.binary, "540x960", "auto", seconds=60)
+        r = run_game(a.binary, "540x960", "auto", seconds=60, language=a.language)
         print(f"peak resident memory, 540x960, 60 s of play: {r['maxrssMB']:.0f} MB (fps {r['fps']:.1f})")
 
 

@@ -29,6 +29,7 @@ void RegisterGameTypes() {
     RegisterServiceTypes();
     RegisterDemoTypes();
     RegisterCollectionTypes();
+    RegisterLocalizationTypes();
 }
 
 }  // namespace game

@@ -19,4 +19,5 @@ void RegisterCrewTypes();          // soldiers, tank and crew screens (game/crew
 void RegisterServiceTypes();        // ads manager, offers, ad overlay (game/services/ServiceTypes.cpp)
 void RegisterDemoTypes();
 void RegisterCollectionTypes();  // character and collection screens (game/collection/CollectionTypes.cpp)
+void RegisterLocalizationTypes();  // translation controller and localized texts (game/ui/LocalizationTypes.cpp)
 }  // namespace game

@@ -59,8 +59,10 @@ OUTLINE = "#14161c"  # the dark outline of the play HUD's texts
 
 
 def rect(name, pos, size, components=None, children=None, active=True, anchor=None, pivot=None):
-    """A UI node: its RectTransform first, then the other components."""
+    """A UI node: its RectTransform first, then the other components (a text given a
+    keyword brings its UILocalizeText along)."""
     rt = {"type": "RectTransform", "anchoredPosition": pos, "sizeDelta": size}
+    components = localized(components)
     if anchor:
         rt["anchorMin"], rt["anchorMax"] = anchor
     if pivot:
@@ -73,10 +75,33 @@ def rect(name, pos, size, components=None, children=None, active=True, anchor=No
     return node
 
 
-def text(value, size, color="#ffffff", align="MiddleCenter", outline=4, outline_color=OUTLINE):
-    """Bold, unwrapped, outlined text: readable over the world at any zoom."""
-    return {"type": "Text", "text": value, "fontSize": size, "bold": True, "color": color, "alignment": align,
-            "wrap": False, "outline": True, "outlineColor": outline_color, "outlineWidth": outline}
+def text(value, size, color="#ffffff", align="MiddleCenter", outline=4, outline_color=OUTLINE, keyword=None):
+    """Bold, unwrapped, outlined text: readable over the world at any zoom.
+    keyword: the row of the translation table (LocalString/Strings) that replaces `value`
+    in the player's language; only for texts the game's code never rewrites."""
+    t = {"type": "Text", "text": value, "fontSize": size, "bold": True, "color": color, "alignment": align,
+         "wrap": False, "outline": True, "outlineColor": outline_color, "outlineWidth": outline}
+    if keyword:
+        t[KEYWORD] = keyword
+    return t
+
+
+KEYWORD = "__keyword"  # carried by a text until its node is made
+
+
+def localized(components):
+    """The components with a UILocalizeText after each text that names a keyword."""
+    if not components:
+        return components
+    out = []
+    for c in components:
+        if isinstance(c, dict) and KEYWORD in c:
+            c = dict(c)
+            keyword = c.pop(KEYWORD)
+            out += [c, {"type": "UILocalizeText", "keyword": keyword}]
+        else:
+            out.append(c)
+    return out
 
 
 def image(color, sprite=None, sliced=False, raycast=False):
@@ -94,6 +119,9 @@ def image(color, sprite=None, sliced=False, raycast=False):
 # ---------------------------------------------------------------------------------------
 def write_template(path, doc):
     """Writes one template file (one space of indent, a newline at the end) and says so."""
+    out = json.dumps(doc, indent=1) + "\n"
+    if KEYWORD in out:
+        raise ValueError(f"{path}: a text with a keyword outside rect(): its UILocalizeText would be lost")
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(doc, indent=1) + "\n")
+    path.write_text(out)
     print(f"wrote {path}")

@@ -233,11 +233,11 @@ def build_name():
 # ---------------------------------------------------------------------------------------
 # Screens
 # ---------------------------------------------------------------------------------------
-def frame(title, height=1100):
+def frame(title, height=1100, keyword=None):
     """The popup's panel and title; the close button is the screen's own."""
     return rect("Panel", [0, 0], [940, height], components=[image("#262b36f4", "Sprites/UI/Panel", sliced=True, raycast=True)],
                 children=[rect("Title", [0, height / 2 - 90], [700, 100], components=[text(title, 72, color=GOLD_TEXT,
-                                                                                         outline=6)])])
+                                                                                         outline=6, keyword=keyword)])])
 
 
 def close_button(y):
@@ -256,20 +256,21 @@ def price_row(y, label_path_name="text_BuildPrice"):
         rect(label_path_name, [40, 0], [200, 90], components=[text("0", 64, align="MiddleLeft")])])
 
 
-def build_page(sprite, desc, y=0):
+def build_page(sprite, desc, y=0, keyword=None):
     return rect("build", [0, y], [900, 760], active=False, children=[
         icon("Icon", [0, 220], sprite, 260),
-        rect("Desc", [0, 20], [820, 130], components=[dict(text(desc, 46), wrap=True)]),
+        rect("Desc", [0, 20], [820, 130], components=[dict(text(desc, 46, keyword=keyword), wrap=True)]),
         price_row(-130),
-        button("btn_Build", [0, -290], [520, 160], "BUILD", sprite="Sprites/UI/Button_Green", font=72),
+        button("btn_Build", [0, -290], [520, 160], "BUILD", sprite="Sprites/UI/Button_Green", font=72, keyword="bld_build"),
     ])
 
 
-def sell_button(name, y, sprite, dis, label=None):
+def sell_button(name, y, sprite, dis, label=None, keyword=None):
     """An offer's button (with the oil it takes), straight under the selling page so the
     screen's buttons keep their names ("market/btn_Sell_A")."""
     if label:
-        children = [rect("Label", [0, 0], [280, 120], components=[text(label, 50, color="#b8c4d6" if dis else "#ffffff")])]
+        children = [rect("Label", [0, 0], [280, 120], components=[text(label, 50, color="#b8c4d6" if dis else "#ffffff",
+                                                                         keyword=keyword)])]
     else:
         children = [icon("Oil", [-70, 0], "Icon_Oil", 80),
                     rect(f"Count{'_Dis' if dis else ''}", [40, 0], [140, 80], components=[
@@ -281,21 +282,22 @@ def sell_button(name, y, sprite, dis, label=None):
         children=children)
 
 
-def sell_row(name, y, caption, suffix, label=None):
+def sell_row(name, y, caption, suffix, label=None, keywords=(None, None)):
     """One offer: the gold it pays on the left of its row, its two button faces on the right."""
     row = rect(name, [0, y], [860, 210], components=[image("#14161cb0", "Sprites/UI/Row", sliced=True)], children=[
-        rect("Caption", [-300, 50], [220, 60], components=[text(caption, 40, color="#b8c4d6")]),
+        rect("Caption", [-300, 50], [220, 60], components=[text(caption, 40, color="#b8c4d6", keyword=keywords[0])]),
         icon("Gold", [-350, -25], "Icon_Gold", 90),
         rect("GoldCount", [-150, -25], [260, 90], components=[text("x0", 60, color=GOLD_TEXT, align="MiddleLeft")])])
-    return [row, sell_button(f"btn_Sell_{suffix}", y, "Sprites/UI/Button_Orange", False, label),
-            sell_button(f"btn_Sell_{suffix}_Dis", y, "Sprites/UI/Button_Grey", True, label)]
+    return [row, sell_button(f"btn_Sell_{suffix}", y, "Sprites/UI/Button_Orange", False, label, keywords[1]),
+            sell_button(f"btn_Sell_{suffix}_Dis", y, "Sprites/UI/Button_Grey", True, label, keywords[1])]
 
 
 def market_popup():
     sell = rect("market", [0, -40], [900, 800], active=False, children=(
-        sell_row("A", 250, "SELL", "A") + sell_row("B", 20, "SELL", "B") + sell_row("All", -210, "EVERYTHING", "All",
-                                                                                  label="SELL ALL") +
-        [rect("Hint", [0, -370], [860, 60], components=[text("Gold for the oil you carry", 40, color="#b8c4d6")])]))
+        sell_row("A", 250, "SELL", "A", keywords=("market_sell", None)) +
+        sell_row("B", 20, "SELL", "B", keywords=("market_sell", None)) +
+        sell_row("All", -210, "EVERYTHING", "All", label="SELL ALL", keywords=("market_everything", "market_sell_all")) +
+        [rect("Hint", [0, -370], [860, 60], components=[text("Gold for the oil you carry", 40, color="#b8c4d6", keyword="market_hint")])]))
     return {
         "_comment": "The market screen, written by tools/gen_buildings.py: the build page until the market stands, "
                     "then three offers that sell oil for gold.",
@@ -313,7 +315,7 @@ def market_popup():
              "btn_Sell_B": "market/btn_Sell_B", "btn_Sell_B_Dis": "market/btn_Sell_B_Dis",
              "btn_Sell_All": "market/btn_Sell_All", "btn_Sell_All_Dis": "market/btn_Sell_All_Dis"},
         ],
-        "children": [frame("MARKET"), build_page("Icon_Build_Market", "Build the market to sell your oil for gold."),
+        "children": [frame("MARKET", keyword="bld_market"), build_page("Icon_Build_Market", "Build the market to sell your oil for gold.", keyword="bld_market_desc"),
                      sell, close_button(460)],
     }
 
@@ -327,8 +329,9 @@ def repair_popup():
             {"type": "UIPopup_Repair", "build": "build", "text_BuildPrice": "build/Price/text_BuildPrice",
              "btn_Build": "build/btn_Build", "btn_Close": "btn_Close"},
         ],
-        "children": [frame("REPAIR STATION"),
-                     build_page("Icon_Build_Repair", "Stand in the station to repair your tank fast."),
+        "children": [frame("REPAIR STATION", keyword="bld_repair"),
+                     build_page("Icon_Build_Repair", "Stand in the station to repair your tank fast.",
+                                keyword="bld_repair_desc"),
                      close_button(460)],
     }
 
@@ -344,19 +347,19 @@ def revival_popup():
              "text_KeepCount": "Panel/Keep/Count", "btn_Revival": "btn_Revival", "btn_Close": "btn_Close"},
         ],
         "children": [
-            dict(frame("TANK DESTROYED", 1000), children=frame("TANK DESTROYED", 1000)["children"] + [
-                rect("Question", [0, 270], [820, 80], components=[text("Keep the oil you carry?", 50)]),
+            dict(frame("TANK DESTROYED", 1000), children=frame("TANK DESTROYED", 1000, keyword="revival_title")["children"] + [
+                rect("Question", [0, 270], [820, 80], components=[text("Keep the oil you carry?", 50, keyword="revival_question")]),
                 rect("Keep", [0, 130], [520, 140], components=[image("#14161cb0", "Sprites/UI/Panel", sliced=True)],
                      children=[icon("Icon", [-120, 0], "Icon_Oil", 110),
                                rect("Count", [60, 0], [240, 110], components=[text("0", 80, align="MiddleLeft")])]),
                 rect("Worth", [0, 10], [520, 80], children=[
-                    rect("Caption", [-90, 0], [240, 70], components=[text("worth", 40, color="#b8c4d6")]),
+                    rect("Caption", [-90, 0], [240, 70], components=[text("worth", 40, color="#b8c4d6", keyword="revival_worth")]),
                     icon("Icon", [50, 0], "Icon_Gold", 64),
                     rect("Count", [170, 0], [160, 70], components=[text("0", 48, color=GOLD_TEXT, align="MiddleLeft")])]),
             ]),
-            button("btn_Revival", [0, -160], [620, 170], "KEEP OIL", sprite="Sprites/UI/Button_Green", font=64,
+            button("btn_Revival", [0, -160], [620, 170], "KEEP OIL", sprite="Sprites/UI/Button_Green", font=64, keyword="revival_keep",
                    children=[icon("Ad", [-230, 0], "Icon_Ad", 90)]),
-            button("btn_Close", [0, -360], [520, 130], "GIVE UP OIL", sprite="Sprites/UI/Button_Grey", font=48),
+            button("btn_Close", [0, -360], [520, 130], "GIVE UP OIL", sprite="Sprites/UI/Button_Grey", font=48, keyword="revival_give_up"),
         ],
     }
 

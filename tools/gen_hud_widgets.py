@@ -61,7 +61,7 @@ def tank_ability_info():
         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
     ])
     caption = rect("Text", [30, -450], [260, 56], anchor=[[0, 1], [0, 1]], pivot=[0, 0], components=[
-        text("BUFFS", 40, color="#8af070", align="MiddleLeft")])
+        text("BUFFS", 40, color="#8af070", align="MiddleLeft", keyword="hud_buffs")])
     return {
         "_comment": "The timed tank abilities on the play screen, written by tools/gen_hud_widgets.py: a column on the "
                     "left below the quest panel, one item per running ability.",

@@ -133,7 +133,8 @@ BUTTON_FIELDS = {
 }
 
 
-def round_button(name, pos, sprite, icon, label, size=BUTTON, active=True, extra=None, under=None, tappable=True):
+def round_button(name, pos, sprite, icon, label, size=BUTTON, active=True, extra=None, under=None, tappable=True,
+                 keyword=None):
     """A big round button: a coloured disc with a dark rim, its icon, and a bold caption under it;
     `under` is drawn behind the disc, `extra` over it."""
     comps = [image(OUTLINE, "Sprites/UI/Circle", raycast=tappable)]
@@ -142,7 +143,7 @@ def round_button(name, pos, sprite, icon, label, size=BUTTON, active=True, extra
     children = (under or []) + [
         rect("Disc", [0, 0], [size - 12, size - 12], components=[image("#ffffff", sprite)]),
         rect("Icon", [0, 8], [size * 0.62, size * 0.62], components=[image("#ffffff", icon)]),
-        rect("Label", [0, -size * 0.5 + 6], [size + 60, 50], components=[text(label, 36, outline=5)]),
+        rect("Label", [0, -size * 0.5 + 6], [size + 60, 50], components=[text(label, 36, outline=5, keyword=keyword)]),
     ] + (extra or [])
     return rect(name, pos, [size, size], components=comps, children=children, active=active)
 
@@ -165,13 +166,13 @@ def tutorial_ring():
     ], {"type": "Animation", "clips": [pulse], "clip": "Tutorial_Pulse", "playAutomatically": True}
 
 
-def faces(group, pos, prefix, sprite, icon, label, badge=None):
+def faces(group, pos, prefix, sprite, icon, label, badge=None, keyword=None):
     """The three faces of the shop or the tank button, of which the HUD shows one."""
     ring, pulse = tutorial_ring()
-    unlocked = round_button(f"Btn_{prefix}UnLock", [0, 0], sprite, icon, label)
+    unlocked = round_button(f"Btn_{prefix}UnLock", [0, 0], sprite, icon, label, keyword=keyword)
     locked = round_button(f"Btn_{prefix}Lock", [0, 0], "Sprites/UI/Button_Grey", icon, label, active=False,
-                          extra=[lock_badge()], tappable=False)
-    tutorial = round_button(f"Btn_{prefix}UnLockTutorial", [0, 0], sprite, icon, label, active=False, under=ring)
+                          extra=[lock_badge()], tappable=False, keyword=keyword)
+    tutorial = round_button(f"Btn_{prefix}UnLockTutorial", [0, 0], sprite, icon, label, active=False, under=ring, keyword=keyword)
     tutorial["components"].append(pulse)
     children = [unlocked, locked, tutorial] + ([badge] if badge else [])
     return rect(group, pos, [BUTTON, BUTTON], children=children)
@@ -190,9 +191,9 @@ def buttons():
     y0 = BOTTOM_MENU + 60 + BUTTON / 2
     column = [
         faces("Tank", [x, y0], "Tank", "Sprites/UI/Button_Green", "Sprites/Icons/Icon_Soldier_Gunner", "TANK",
-              badge=quest_badge()),
-        faces("Shop", [x, y0 + step], "Shop", "Sprites/UI/Button_Orange", "Sprites/Icons/Icon_Box_Normal", "SHOP"),
-        round_button("Btn_Map", [x, y0 + 2 * step], "Sprites/UI/Button_Blue", "Sprites/Icons/Icon_Build_Radar", "MAP"),
+              badge=quest_badge(), keyword="hud_tank"),
+        faces("Shop", [x, y0 + step], "Shop", "Sprites/UI/Button_Orange", "Sprites/Icons/Icon_Box_Normal", "SHOP", keyword="hud_shop"),
+        round_button("Btn_Map", [x, y0 + 2 * step], "Sprites/UI/Button_Blue", "Sprites/Icons/Icon_Build_Radar", "MAP", keyword="hud_map"),
     ]
     for node in column:
         node["components"][0].update({"anchorMin": [1, 0], "anchorMax": [1, 0]})
@@ -237,7 +238,7 @@ def play_screen():
             rect("Handle", [0, 0], [140, 140], components=[image("#ffffff", "Sprites/UI/Joystick_Handle")])])])
     move_hint = rect("MoveUI", [0, -560], [420, 300], active=False, children=[
         rect("Ring", [0, 40], [220, 220], components=[image("#ffffffa0", "Sprites/UI/Joystick_Hint")]),
-        rect("Label", [0, -110], [600, 80], components=[text("Drag to move!", 52, color="#ffe14d")]),
+        rect("Label", [0, -110], [600, 80], components=[text("Drag to move!", 52, color="#ffe14d", keyword="hud_drag_to_move")]),
     ])
     avoid_clip = {"name": "MoveAvoid_Show", "wrapMode": "Once", "length": 3.0, "curves": [
         {"path": "Label", "property": "scale", "keys": [[0, 0.6], [0.2, 1.15], [0.35, 1], [3.0, 1]]}]}
@@ -249,7 +250,7 @@ def play_screen():
         image("#14161cb0", "Sprites/UI/Panel", sliced=True),
         {"type": "Animation", "clips": [avoid_clip], "clip": "MoveAvoid_Show", "playAutomatically": True},
     ], children=[rect("Label", [0, 0], [700, 100], components=[text("Keep moving to dodge shells!", 46,
-                                                                     color="#ff8a4a")])])
+                                                                     color="#ff8a4a", keyword="hud_dodge_shells")])])
     return {
         "_comment": "The in-play HUD, written by tools/gen_play_hud.py. Widgets that float over the world are made "
                     "under InfoBase (bars, labels) and DamageInfoBase (floating numbers).",

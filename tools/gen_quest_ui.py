@@ -22,8 +22,8 @@ SAMPLE_ICON = "Images/UIIcon/Quest_Build"
 SAMPLE_REWARD = "Images/UIIcon/Icon_Gold"
 
 
-def wrapped(value, size, color="#ffffff", align="MiddleCenter"):
-    t = text(value, size, color=color, align=align)
+def wrapped(value, size, color="#ffffff", align="MiddleCenter", keyword=None):
+    t = text(value, size, color=color, align=align, keyword=keyword)
     t["wrap"] = True
     return t
 
@@ -59,8 +59,8 @@ def quest_panel():
     ])
     reward_btn = tap_area("btn_GetReward", [PANEL_W, PANEL_H], "#ffffff", "Sprites/UI/Button_Green", [
         rect("Icon", [-PANEL_W / 2 + 78, 0], [110, 110], components=[image("#ffffff", SAMPLE_REWARD)]),
-        rect("Label", [50, 24], [540, 70], components=[text("QUEST COMPLETE!", 50)]),
-        rect("Hint", [50, -40], [540, 56], components=[text("Tap to claim your reward", 36, color="#fff4a0")]),
+        rect("Label", [50, 24], [540, 70], components=[text("QUEST COMPLETE!", 50, keyword="quest_complete")]),
+        rect("Hint", [50, -40], [540, 56], components=[text("Tap to claim your reward", 36, color="#fff4a0", keyword="quest_tap_to_claim")]),
     ])
     # The stage's progress runs under the panel: quests claimed of the stage's quests.
     stage_y = -PANEL_H / 2 - 22
@@ -105,22 +105,22 @@ def page_clips():
     return [grow, shrink]
 
 
-def page(name, title, title_color, button_name, label, sprite, suffix, active):
+def page(name, title, title_color, button_name, label, sprite, suffix, active, keywords=(None, None)):
     root = name
     # The page is the card: its clips scale it as a whole, button and all.
     children = [
-        rect("Title", [0, 400], [820, 100], components=[text(title, 72, color=title_color, outline=6)]),
+        rect("Title", [0, 400], [820, 100], components=[text(title, 72, color=title_color, outline=6, keyword=keywords[0])]),
         rect("GoalIconBg", [0, 225], [230, 230], components=[image("#2f8cf0", "Sprites/UI/Circle")]),
         rect("GoalIcon", [0, 225], [190, 190], components=[image("#ffffff", SAMPLE_ICON)]),
         rect("Desc", [0, 45], [820, 130], components=[wrapped("Build the market", 56)]),
         bar("Goal", [-60, -65], [560, 48], "#ffd23a", f"{root}/Goal"),
         rect("Count", [300, -65], [170, 70], components=[text("0/1", 48, color=GOLD_TEXT)]),
-        rect("RewardLabel", [-150, -190], [300, 80], components=[text("REWARD", 46, color="#bfe3ff")]),
+        rect("RewardLabel", [-150, -190], [300, 80], components=[text("REWARD", 46, color="#bfe3ff", keyword="quest_reward")]),
         rect("RewardIcon", [40, -190], [96, 96], components=[image("#ffffff", SAMPLE_REWARD)]),
         rect("RewardAmount", [170, -190], [160, 80], components=[text("30", 56, color=GOLD_TEXT, align="MiddleLeft")]),
         rect(button_name, [0, -370], [520, 150], components=[image("#ffffff", sprite, sliced=True, raycast=True),
                                                            {"type": "Button"}],
-             children=[rect("Label", [0, 0], [490, 130], components=[text(label, 64)])]),
+             children=[rect("Label", [0, 0], [490, 130], components=[text(label, 64, keyword=keywords[1])])]),
     ]
     fields = {
         f"text_Desc{suffix}": f"{root}/Desc", f"slider_Goal{suffix}": f"{root}/Goal",
@@ -135,9 +135,9 @@ def page(name, title, title_color, button_name, label, sprite, suffix, active):
 
 def quest_popup():
     start, start_fields, start_btn = page("start", "NEW QUEST", GOLD_TEXT, "btn_Start", "GO!", "Sprites/UI/Button_Blue",
-                                          "", True)
+                                          "", True, ("quest_new", "quest_go"))
     complete, complete_fields, claim_btn = page("complete", "QUEST COMPLETE!", DONE_GREEN, "btn_RewardGet", "CLAIM",
-                                                "Sprites/UI/Button_Green", "_Complete", False)
+                                                "Sprites/UI/Button_Green", "_Complete", False, ("quest_complete", "quest_claim"))
     close = rect("btn_Close", [CARD_W / 2 - 40, 60 + CARD_H / 2 - 40], [120, 120], components=[
         image("#ffffff", "Sprites/UI/Button_Grey", sliced=True, raycast=True), {"type": "Button"}],
         children=[rect("Icon", [0, 0], [70, 70], components=[image("#ffffff", "Sprites/Icons/Icon_Close")])])

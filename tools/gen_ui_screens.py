@@ -30,21 +30,22 @@ TOP = [[0.5, 1], [0.5, 1]]
 BOTTOM = [[0.5, 0], [0.5, 0]]
 
 
-def button(name, pos, size, label, sprite="Sprites/UI/Button_Blue", font=48, anchor=None, active=True, children=None):
+def button(name, pos, size, label, sprite="Sprites/UI/Button_Blue", font=48, anchor=None, active=True, children=None,
+           keyword=None):
     """A big rounded button with a bold label."""
     return rect(name, pos, size, anchor=anchor, active=active, components=[
         image("#ffffff", sprite, sliced=True, raycast=True), {"type": "Button"}],
-        children=[rect("Label", [0, 0], [size[0] - 30, size[1] - 20], components=[text(label, font)])] + (children or []))
+        children=[rect("Label", [0, 0], [size[0] - 30, size[1] - 20], components=[text(label, font, keyword=keyword)])] + (children or []))
 
 
-def notice(name, pos, label, color="#ffffff", width=860, font=48):
+def notice(name, pos, label, color="#ffffff", width=860, font=48, keyword=None):
     """A short-lived notice: a dark rounded panel with one line; hidden until shown."""
     return rect(name, pos, [width, 130], active=False, components=[image("#14161ce0", "Sprites/UI/Panel", sliced=True)],
-                children=[rect("Label", [0, 0], [width - 40, 110], components=[text(label, font, color=color)])])
+                children=[rect("Label", [0, 0], [width - 40, 110], components=[text(label, font, color=color, keyword=keyword)])])
 
 
-def wrapped(value, size, color="#ffffff"):
-    t = text(value, size, color=color)
+def wrapped(value, size, color="#ffffff", keyword=None):
+    t = text(value, size, color=color, keyword=keyword)
     t["wrap"] = True
     return t
 
@@ -71,7 +72,7 @@ def lobby():
         image("#14161cf0", "Sprites/UI/Panel", sliced=True, raycast=True)], children=panel_children)
     stage_badge = rect("StageInfo", [0, -560], [520, 200], anchor=TOP, components=[
         image("#14161cc8", "Sprites/UI/Panel", sliced=True)], children=[
-        rect("Caption", [0, 45], [480, 70], components=[text("STAGE", 48, color="#b8c4d6")]),
+        rect("Caption", [0, 45], [480, 70], components=[text("STAGE", 48, color="#b8c4d6", keyword="lobby_stage")]),
         rect("StageInfoText", [0, -35], [480, 100], components=[text("0_1", 84, color=GOLD_TEXT, outline=6)]),
     ])
     return {
@@ -93,12 +94,12 @@ def lobby():
             rect("Shade", [0, 0], [0, 0], anchor=STRETCH, components=[image("#0a142470")]),
             rect("Title", [0, -300], [1000, 200], anchor=TOP, components=[text("TANKYARD", 150, color=GOLD_TEXT,
                                                                                 outline=10)]),
-            rect("Subtitle", [0, -420], [1000, 70], anchor=TOP, components=[text("Drive. Shoot. Collect.", 48)]),
+            rect("Subtitle", [0, -420], [1000, 70], anchor=TOP, components=[text("Drive. Shoot. Collect.", 48, keyword="lobby_subtitle")]),
             stage_badge,
             rect("CharacterIcon", [0, 60], [10, 10]),
             rect("StuffNotify", [0, 60], [60, 60], active=False, components=[image("#ff4a3a", "Sprites/UI/Circle")]),
             button("StartPlayButton", [0, 520], [640, 230], "PLAY", sprite="Sprites/UI/Button_Green", font=110,
-                   anchor=BOTTOM),
+                   anchor=BOTTOM, keyword="lobby_play"),
             debug,
         ],
     }
@@ -129,7 +130,7 @@ def bottom_menu():
         face = lambda face_name, sprite, active, lift: rect(face_name, [0, lift], [256, 176], active=active, components=[
             image("#ffffff", sprite, sliced=True)], children=[
             rect("Icon", [0, 22], [96, 96], components=[image("#ffffff", icon)]),
-            rect("Label", [0, -54], [240, 56], components=[text(label, 38)])])
+            rect("Label", [0, -54], [240, 56], components=[text(label, 38, keyword="menu_" + name.lower())])])
         # The options tab also opens the settings (a second listener on its button).
         opener = [{"type": "UISettingButton"}] if name == "Option" else []
         children.append(rect(f"Tab_{name}", [x, 100], [256, 176], anchor=BOTTOM, components=[
@@ -152,18 +153,18 @@ def global_bar():
                                                             text("0/0", 52, color=FULL_TEXT, outline=5)])])
     gem = counter("Gem", 365, "Sprites/Icons/Icon_Gem", [amount_text("Amount", "0", "#7fe8ff")])
     notices = [
-        notice("GoldNotEnough", [0, 520], "Not enough gold!", GOLD_TEXT),
-        notice("GemNotEnough", [0, 520], "Not enough gems!", "#7fe8ff"),
-        notice("CargoFull", [0, 520], "Cargo full!", FULL_TEXT),
-        notice("OilNotEnough", [0, 520], "Not enough oil!", "#ffb070"),
-        notice("NotifyAdsFail", [0, 360], "The ad could not be shown."),
-        notice("NotifyInternetFail", [0, 360], "No internet connection!"),
-        notice("NotifyNotEnoughGold", [0, 360], "Not enough gold!", GOLD_TEXT),
+        notice("GoldNotEnough", [0, 520], "Not enough gold!", GOLD_TEXT, keyword="noti_not_enough_gold"),
+        notice("GemNotEnough", [0, 520], "Not enough gems!", "#7fe8ff", keyword="noti_not_enough_gems"),
+        notice("CargoFull", [0, 520], "Cargo full!", FULL_TEXT, keyword="noti_cargo_full"),
+        notice("OilNotEnough", [0, 520], "Not enough oil!", "#ffb070", keyword="noti_not_enough_oil"),
+        notice("NotifyAdsFail", [0, 360], "The ad could not be shown.", keyword="noti_ads_fail"),
+        notice("NotifyInternetFail", [0, 360], "No internet connection!", keyword="noti_no_internet"),
+        notice("NotifyNotEnoughGold", [0, 360], "Not enough gold!", GOLD_TEXT, keyword="noti_not_enough_gold"),
     ]
     inter = rect("AdsInterLoading", [0, 0], [0, 0], anchor=STRETCH, active=False, components=[
         image("#000000c0", "Sprites/UI/Dim", raycast=True)], children=[
-        rect("Label", [0, 80], [900, 100], components=[text("Loading ad...", 72)]),
-        button("Btn_Close", [0, -120], [420, 150], "CLOSE", sprite="Sprites/UI/Button_Grey", font=52)])
+        rect("Label", [0, 80], [900, 100], components=[text("Loading ad...", 72, keyword="global_loading_ad")]),
+        button("Btn_Close", [0, -120], [420, 150], "CLOSE", sprite="Sprites/UI/Button_Grey", font=52, keyword="common_close")])
     debug = rect("DebugUI", [0, -260], [600, 80], anchor=TOP, active=False, components=[
         image("#14161cc0", "Sprites/UI/Panel", sliced=True)], children=[
         rect("Label", [0, 0], [560, 70], components=[text("DEBUG", 40, color=GOLD_TEXT)])])
@@ -233,10 +234,10 @@ def popup_layer():
     init_loading = rect("Pop_InitLoading", [0, 0], [0, 0], anchor=STRETCH, components=[
         image("#0a1424", raycast=True)], children=[
         rect("Title", [0, 180], [1000, 200], components=[text("TANKYARD", 150, color=GOLD_TEXT, outline=10)]),
-        rect("Label", [0, -80], [900, 90], components=[text("Loading...", 64)])])
+        rect("Label", [0, -80], [900, 90], components=[text("Loading...", 64, keyword="loading")])])
     loading = rect("Pop_Loading", [0, 0], [0, 0], anchor=STRETCH, active=False, components=[
         image("#0a1424e8", raycast=True)], children=[
-        rect("Label", [0, 0], [900, 90], components=[text("Loading...", 64)])])
+        rect("Label", [0, 0], [900, 90], components=[text("Loading...", 64, keyword="loading")])])
     return {
         "_comment": "The popup layer, written by tools/gen_ui_screens.py: popups opened by name are placed here, "
                     "over the dimming background, under the two loading covers.",
@@ -258,10 +259,10 @@ def popup_layer():
 
 
 def noti_popup():
-    def entry(name, label):
+    def entry(name, label, keyword=None):
         return rect(name, [0, 0], [960, 210], active=False, components=[
             image("#14161ce8", "Sprites/UI/Panel", sliced=True)], children=[
-            rect("Label", [0, 0], [900, 180], components=[wrapped(label, 48)])])
+            rect("Label", [0, 0], [900, 180], components=[wrapped(label, 48, keyword=keyword)])])
     return {
         "_comment": "The notice popup, written by tools/gen_ui_screens.py: one notice per type the game raises; "
                     "tapping it closes it early.",
@@ -274,8 +275,8 @@ def noti_popup():
         ],
         "children": [rect("Tap", [0, 330], [960, 210], components=[image("#ffffff00", raycast=True), {"type": "Button"}],
                           children=[
-                              entry("CargoFull", "Cargo is full! Sell oil at the market."),
-                              entry("UpgradeRadar", "Upgrade the radar to open this area!")])],
+                              entry("CargoFull", "Cargo is full! Sell oil at the market.", "noti_cargo_full_long"),
+                              entry("UpgradeRadar", "Upgrade the radar to open this area!", "noti_upgrade_radar")])],
     }
 
 

@@ -43,14 +43,14 @@ def left(value, size, color="#ffffff"):
     return text(value, size, color=color, align="MiddleLeft")
 
 
-def window(size, pos, title):
+def window(size, pos, title, keyword=None):
     """The popup's panel with its title over a dimmed world, and the close button at its top
     right corner. The dimming takes no touches: the joystick still works around the panel,
     so the tank can drive out of the building's zone (which closes the screen)."""
     top = pos[1] + size[1] / 2 - 75
     panel = rect("Window", pos, size, components=[image(PANEL, "Sprites/UI/Panel", sliced=True, raycast=True)],
                  children=[rect("Title", [0, size[1] / 2 - 75], [size[0] - 300, 100],
-                                components=[text(title, 72, color=GOLD_TEXT, outline=6)])])
+                                components=[text(title, 72, color=GOLD_TEXT, outline=6, keyword=keyword)])])
     panel = rect("Dim", [0, 0], [0, 0], anchor=STRETCH, components=[image("#0000006c")], children=[panel])
     close = rect("btn_Close", [size[0] / 2 - 85 + pos[0], top], [130, 130], components=[
         image("#ffffff", "Sprites/UI/Button_Grey", sliced=True, raycast=True), {"type": "Button"}],
@@ -65,13 +65,13 @@ def price(name, pos, icon, font=64, color="#ffffff"):
         rect(name, [50, 0], [200, 90], components=[left("0", font, color)])])
 
 
-def build_page(building, pos, message):
+def build_page(building, pos, message, keyword=None):
     """The page shown until the building stands: what it is for, its oil price, BUILD."""
     return rect("build", pos, [900, 900], active=False, children=[
         rect("Icon", [0, 260], [320, 320], components=[image("#ffffff", f"Sprites/Icons/Icon_Build_{building}")]),
-        rect("Message", [0, 30], [860, 140], components=[wrapped(message, 48)]),
+        rect("Message", [0, 30], [860, 140], components=[wrapped(message, 48, keyword=keyword)]),
         price("text_BuildPrice", [0, -110], "Sprites/Icons/Icon_Oil"),
-        button("btn_Build", [0, -330], [560, 180], "BUILD", sprite="Sprites/UI/Button_Green", font=72),
+        button("btn_Build", [0, -330], [560, 180], "BUILD", sprite="Sprites/UI/Button_Green", font=72, keyword="bld_build"),
     ])
 
 
@@ -115,12 +115,12 @@ def factory_row():
 
 
 def factory_popup():
-    panel, close = window([1000, 1480], [0, -20], "FACTORY")
+    panel, close = window([1000, 1480], [0, -20], "FACTORY", keyword="bld_factory")
     exp_path = "factory/TankView/Exp"
     tank_view = rect("TankView", [0, 430], [920, 340], components=[image(INSET, "Sprites/UI/Panel", sliced=True)],
                      children=[
                          rect("tr_Tank", [-220, -20], [360, 280]),
-                         rect("Caption", [220, 110], [380, 60], components=[text("TANK LEVEL", 40, color=CAPTION)]),
+                         rect("Caption", [220, 110], [380, 60], components=[text("TANK LEVEL", 40, color=CAPTION, keyword="factory_tank_level")]),
                          rect("text_Level", [220, 30], [380, 100], components=[text("1", 96, color=GOLD_TEXT, outline=6)]),
                          rect("Exp", [220, -60], [380, 44], components=[
                              image("#ffffff", "Sprites/UI/Bar_Bg", sliced=True),
@@ -131,7 +131,7 @@ def factory_popup():
                                  rect("Fill", [0, 0], [0, 0], anchor=STRETCH, components=[
                                      image("#ffffff", "Sprites/UI/Bar_Fill", sliced=True)])])]),
                          rect("LevelUpEffect", [220, -125], [380, 70], active=False,
-                              components=[text("LEVEL UP!", 52, color=ADD_TEXT, outline=6)]),
+                              components=[text("LEVEL UP!", 52, color=ADD_TEXT, outline=6, keyword="factory_level_up")]),
                      ])
     grid = rect("Grid", [0, -250], [920, 920], components=[
         {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter"}])
@@ -153,7 +153,8 @@ def factory_popup():
              "text_BuildPrice": "build/text_BuildPriceRow/text_BuildPrice", "btn_Build": "build/btn_Build",
              "btn_Close": "btn_Close", "rollingSlider": exp_path},
         ],
-        "children": [panel, build_page("Factory", [0, -40], "Build the factory to upgrade your tank with gold."),
+        "children": [panel, build_page("Factory", [0, -40], "Build the factory to upgrade your tank with gold.",
+                                         keyword="bld_factory_desc"),
                      factory, close],
     }
 
@@ -162,18 +163,18 @@ def factory_popup():
 # Radar
 # ---------------------------------------------------------------------------------------
 def radar_popup():
-    panel, close = window([1000, 1140], [0, 0], "RADAR")
+    panel, close = window([1000, 1140], [0, 0], "RADAR", keyword="bld_radar")
     upgrade = rect("btn_Upgrade", [0, -380], [600, 190], active=False, components=[
         image("#ffffff", "Sprites/UI/Button_Orange", sliced=True, raycast=True), {"type": "Button"}], children=[
-        rect("Label", [0, 38], [560, 80], components=[text("UPGRADE", 60)]),
+        rect("Label", [0, 38], [560, 80], components=[text("UPGRADE", 60, keyword="radar_upgrade")]),
         price("text_UpgradePrice", [0, -42], "Sprites/Icons/Icon_Oil", font=50)])
     upgrade_dis = rect("btn_Upgrade_Dis", [0, -380], [600, 190], active=False, components=[
         image("#ffffff", "Sprites/UI/Button_Grey", sliced=True, raycast=True), {"type": "Button"}], children=[
         rect("Lock", [-200, 0], [80, 80], components=[image("#ffffff", "Sprites/Icons/Icon_Lock")]),
-        rect("Label", [40, 0], [400, 90], components=[text("MAX LEVEL", 56)])])
+        rect("Label", [40, 0], [400, 90], components=[text("MAX LEVEL", 56, keyword="radar_max_level")])])
     radar = rect("radar", [0, 0], [900, 1000], active=False, children=[
         rect("Icon", [0, 250], [260, 260], components=[image("#ffffff", "Sprites/Icons/Icon_Build_Radar")]),
-        rect("Caption", [0, 70], [600, 60], components=[text("RADAR LEVEL", 44, color=CAPTION)]),
+        rect("Caption", [0, 70], [600, 60], components=[text("RADAR LEVEL", 44, color=CAPTION, keyword="radar_level")]),
         rect("text_Level", [0, -10], [400, 110], components=[text("1", 100, color=GOLD_TEXT, outline=6)]),
         rect("Message", [0, -140], [860, 120], components=[wrapped("Each level reveals the next area of the stage.",
                                                                   44)]),
@@ -192,7 +193,8 @@ def radar_popup():
              "text_BuildPrice": "build/text_BuildPriceRow/text_BuildPrice", "text_Level": "radar/text_Level",
              "btn_Build": "build/btn_Build", "btn_Close": "btn_Close"},
         ],
-        "children": [panel, build_page("Radar", [0, -20], "Build the radar to see further and open new areas."),
+        "children": [panel, build_page("Radar", [0, -20], "Build the radar to see further and open new areas.",
+                                         keyword="bld_radar_desc"),
                      radar, close],
     }
 

@@ -3,7 +3,7 @@
 # second run starts at once.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libepoxy-dev libbullet-dev librecast-dev libglm-dev
-  nlohmann-json3-dev libsqlite3-dev libssl-dev libimgui-dev libstb-dev fonts-dejavu-core libcli11-dev
+  nlohmann-json3-dev libsqlite3-dev libssl-dev libimgui-dev libstb-dev fonts-dejavu-core fonts-nanum libcli11-dev
   libspdlog-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev xvfb xauth
   libgl1-mesa-dri clang)
 missing=()

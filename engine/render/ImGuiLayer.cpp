@@ -48,6 +48,7 @@ void ImGuiLayer::RemoveHook(int id) {
     std::erase_if(H().fonts, [id](const auto& e) { return e.first == id; });
     std::erase_if(H().draws, [id](const auto& e) { return e.first == id; });
 }
+void ImGuiLayer::RequestFontRebuild() { H().fontsDirty = true; }
 const std::string& ImGuiLayer::fontPath() { return H().fontPath; }
 float ImGuiLayer::dpiScale() { return H().dpi; }
 
@@ -82,12 +83,27 @@ ImGuiLayer::FontBytes ImGuiLayer::SharedFontFile(const std::string& path, std::s
     return files[path] = std::move(bytes);
 }
 
+ImFont* ImGuiLayer::AddSharedFont(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx, const ImFontConfig& cfg) {
+    ImFontConfig shared = cfg;
+    shared.FontDataOwnedByAtlas = false;
+    unsigned char* data = const_cast<unsigned char*>(bytes.data());
+    ImFont* font = atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), sizePx, &shared);
+    // The atlas copied the file although it was told it does not own it: point it back at
+    // the shared bytes and drop the copy.
+    ImFontConfig& added = atlas.ConfigData.back();
+    if (added.FontData != data) {
+        if (added.FontDataOwnedByAtlas) IM_FREE(added.FontData);
+        added.FontData = data;
+        added.FontDataOwnedByAtlas = false;
+    }
+    return font;
+}
+
 void ImGuiLayer::BuildFonts(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx) {
     atlas.Clear();
     ImFontConfig cfg;
-    cfg.FontDataOwnedByAtlas = false;  // the bytes live in the shared file cache
     cfg.OversampleH = 2;
-    atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), sizePx, &cfg);
+    AddSharedFont(atlas, bytes, sizePx, cfg);  // the bytes live in the shared file cache
     for (auto& [id, hook] : H().fonts)
         if (hook) hook(atlas);
 }
@@ -155,6 +171,8 @@ bool ImGuiLayer::Init(SDL_Window* window, void* glContext, const ImGuiLayerOptio
         io.Fonts->Build();
     }
     gl_->UploadFonts(*io.Fonts);
+    Log::Info("font atlas {}x{} ({} KB, one byte a texel)", io.Fonts->TexWidth, io.Fonts->TexHeight,
+              io.Fonts->TexWidth * io.Fonts->TexHeight / 1024);
 #ifdef __GLIBC__
     // The atlas was rasterised on the worker thread, in that thread's own heap: what it
     // freed there stays resident unless handed back.
@@ -203,6 +221,7 @@ void ImGuiLayer::RebuildFontsIfAsked() {
     BuildFonts(atlas, *fontBytes_, fontSizePx_ * H().dpi);
     atlas.Build();
     gl_->UploadFonts(atlas);
+    Log::Info("font atlas rebuilt: {}x{}", atlas.TexWidth, atlas.TexHeight);
     defaultFont_ = atlas.Fonts.empty() ? nullptr : atlas.Fonts[0];
 }
 

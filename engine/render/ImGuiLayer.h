@@ -20,6 +20,7 @@
 #include <vector>
 
 struct ImFontAtlas;
+struct ImFontConfig;
 struct ImDrawList;
 struct ImFont;
 struct SDL_Window;
@@ -43,6 +44,9 @@ public:
     static int OnBuildFonts(FontHook hook);
     static int OnDrawUi(DrawHook hook);
     static void RemoveHook(int id);
+    // The fonts hooks add have changed (new characters): a layer that is up builds its
+    // atlas again at the next frame; one not yet up builds it with them anyway.
+    static void RequestFontRebuild();
 
     // The texture name for shapes in plain vertex colour. Most of the interface is such
     // shapes; drawn under this name they skip the texture lookup every other pixel pays.
@@ -60,6 +64,10 @@ public:
     // share the bytes); null with the reason in `error`. Safe from any thread.
     using FontBytes = std::shared_ptr<const std::vector<unsigned char>>;
     static FontBytes SharedFontFile(const std::string& path, std::string* error);
+    // Adds a face to the atlas that reads the caller's bytes, which must outlive the atlas's
+    // builds. (The atlas would otherwise copy the whole file for every size added: a dozen
+    // copies of a 4 MB face at the peak of the build.)
+    static ImFont* AddSharedFont(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx, const ImFontConfig& cfg);
     // Fills an atlas: the default font from `bytes` at `sizePx`, then every font hook.
     static void BuildFonts(ImFontAtlas& atlas, const std::vector<unsigned char>& bytes, float sizePx);
 

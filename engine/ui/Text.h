@@ -1,7 +1,7 @@
 #pragma once
-// A line or block of text in DejaVu Sans (regular or bold), aligned in its rectangle,
-// optionally wrapped and outlined (the game's bold text with a dark rim reads over the 3D
-// world).
+// A line or block of text in DejaVu Sans (regular or bold; Hangul from a second face),
+// aligned in its rectangle, optionally wrapped and outlined (the game's bold text with a
+// dark rim reads over the 3D world).
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
 

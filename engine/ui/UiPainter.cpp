@@ -14,6 +14,7 @@
 #include "engine/render/ImGuiLayer.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/GlyphFallback.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace engine::ui {
@@ -39,6 +41,7 @@ struct Baked {
     float px;
     bool bold;
     ImFont* font;
+    bool boxSet = false;  // the missing-glyph box is in place (after the atlas is built)
 };
 std::vector<Baked>& Fonts() {
     static std::vector<Baked> f;
@@ -54,7 +57,36 @@ std::string RegularFontPath() {
 
 std::string BoldFontPath(const std::string& regular) {
     auto dot = regular.rfind(".ttf");
-    return dot == std::string::npos ? regular : regular.substr(0, dot) + "-Bold.ttf";
+    if (dot == std::string::npos) return regular;
+    // "Face-Bold.ttf" beside "Face.ttf", or "FaceBold.ttf" as some families name it.
+    std::string dashed = regular.substr(0, dot) + "-Bold.ttf";
+    std::error_code ec;
+    if (std::filesystem::exists(dashed, ec)) return dashed;
+    return regular.substr(0, dot) + "Bold.ttf";
+}
+
+// The face with the characters the main one lacks (Hangul), unless TANK_FALLBACK_FONT names another.
+std::string FallbackFontPath() {
+    if (const char* env = std::getenv("TANK_FALLBACK_FONT"); env && *env) return env;
+    return TANK_FALLBACK_FONT_PATH;
+}
+
+// What the texts need beyond printable ASCII (the translated texts), and the ranges handed
+// to the atlas, which reads them only while it builds: they live here until the next build.
+struct GlyphNeeds {
+    std::mutex mu;
+    std::vector<uint32_t> wanted;
+    GlyphPlan plan;
+    bool warned = false;  // a missing face or glyph is said once per run
+};
+GlyphNeeds& Needs() {
+    static GlyphNeeds n;
+    return n;
+}
+
+ImGuiLayer::FontBytes ReadFace(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) ? ImGuiLayer::SharedFontFile(path, nullptr) : nullptr;
 }
 
 UiPainter::TextureUploader& Uploader() {
@@ -425,34 +457,75 @@ void DrawText(ImDrawList* dl, const DrawItem& it, const Text& t, Vec2 screen) {
 void UiPainter::BuildFonts(ImFontAtlas& atlas) {
     auto& fonts = Fonts();
     fonts.clear();
+    // The texture is as tall as its glyphs need: rounding up to a power of two doubled it
+    // once the Korean glyphs joined.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     std::string regular = RegularFontPath(), bold = BoldFontPath(regular);
     // Each file is read once for the run and shared by every size baked from it.
-    ImGuiLayer::FontBytes regularBytes = std::filesystem::exists(regular) ? ImGuiLayer::SharedFontFile(regular, nullptr) : nullptr;
-    ImGuiLayer::FontBytes boldBytes = std::filesystem::exists(bold) ? ImGuiLayer::SharedFontFile(bold, nullptr) : nullptr;
+    ImGuiLayer::FontBytes regularBytes = ReadFace(regular);
+    ImGuiLayer::FontBytes boldBytes = ReadFace(bold);
     if (!regularBytes) Log::Error("UI font not found: {} (set TANK_FONT); texts use the built-in font", regular);
+
+    GlyphNeeds& needs = Needs();
+    std::lock_guard lock(needs.mu);
+    // The second face is read only when a text needs a character the main one lacks.
+    const FaceCoverage mainCover(regularBytes.get());
+    const bool beyondMain = std::any_of(needs.wanted.begin(), needs.wanted.end(), [&](uint32_t c) { return !mainCover.Has(c); });
+    const std::string fallback = FallbackFontPath();
+    ImGuiLayer::FontBytes fallbackBytes = beyondMain ? ReadFace(fallback) : nullptr;
+    ImGuiLayer::FontBytes fallbackBoldBytes = fallbackBytes ? ReadFace(BoldFontPath(fallback)) : nullptr;
+    const FaceCoverage fallbackCover(fallbackBytes.get());
+    needs.plan = PlanGlyphs(needs.wanted, mainCover, fallbackCover, kBoxGlyph);
+    if (!needs.plan.missing.empty() && !needs.warned) {
+        needs.warned = true;
+        if (!fallbackBytes)
+            Log::Error("the font for the characters DejaVu lacks was not found: {} (install fonts-nanum or set TANK_FALLBACK_FONT); "
+                       "{} characters draw as boxes", fallback, needs.plan.missing.size());
+        else
+            Log::Warn("{} characters of the texts are in neither font; they draw as boxes", needs.plan.missing.size());
+    }
+    const bool merge = fallbackBytes && needs.plan.fallbackRanges.size() > 1;
     for (float px : kBakedSizes) {
         ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;
-        cfg.GlyphRanges = kTextGlyphs;
+        cfg.GlyphRanges = needs.plan.mainRanges.data();
         // Sideways oversampling keeps small text crisp at fractional positions; large
         // glyphs gain nothing from it and would double their share of the atlas.
         cfg.OversampleH = px < 40 ? 2 : 1;
         cfg.OversampleV = 1;
-        auto add = [&](const ImGuiLayer::FontBytes& bytes, bool isBold) {
+        auto add = [&](const ImGuiLayer::FontBytes& bytes, const ImGuiLayer::FontBytes& second, bool isBold) {
             if (!bytes) return;
-            void* data = const_cast<unsigned char*>(bytes->data());
-            fonts.push_back({px, isBold, atlas.AddFontFromMemoryTTF(data, static_cast<int>(bytes->size()), px, &cfg)});
+            ImFont* f = ImGuiLayer::AddSharedFont(atlas, *bytes, px, cfg);
+            // The second face's glyphs join the same font: one text, one font, two faces.
+            if (merge && second) {
+                ImFontConfig more = cfg;
+                more.MergeMode = true;
+                more.GlyphRanges = needs.plan.fallbackRanges.data();
+                ImGuiLayer::AddSharedFont(atlas, *second, px, more);
+            }
+            fonts.push_back({px, isBold, f});
         };
-        add(regularBytes, false);
-        add(boldBytes, true);
+        add(regularBytes, fallbackBytes, false);
+        add(boldBytes, fallbackBoldBytes ? fallbackBoldBytes : fallbackBytes, true);
     }
     if (fonts.empty()) fonts.push_back({13, false, atlas.AddFontDefault()});
+}
+
+void UiPainter::SetTextGlyphs(std::string_view utf8) {
+    std::vector<uint32_t> wanted = CodePointsBeyondAscii(utf8);
+    {
+        std::lock_guard lock(Needs().mu);
+        if (wanted == Needs().wanted) return;
+        Needs().wanted = std::move(wanted);
+        Needs().warned = false;  // other characters: a missing face is worth another line
+    }
+    // An atlas already built takes the new characters at the next frame.
+    ImGuiLayer::RequestFontRebuild();
 }
 
 bool UiPainter::fontsReady() { return !Fonts().empty(); }
 
 ImFont* UiPainter::PickFont(float pixels, bool bold) {
-    ImFont* best = nullptr;
+    Baked* best = nullptr;
     float bestScore = FLT_MAX;
     for (auto& b : Fonts()) {
         if (!b.font) continue;
@@ -460,10 +533,20 @@ ImFont* UiPainter::PickFont(float pixels, bool bold) {
         float score = std::abs(std::log(b.px / std::max(1.f, pixels))) + (b.bold == bold ? 0.f : 10.f);
         if (score < bestScore) {
             bestScore = score;
-            best = b.font;
+            best = &b;
         }
     }
-    return best;
+    if (!best) return nullptr;
+    // A character no face has draws as an empty box rather than a question mark, which
+    // would read as part of the text. The look-up is set once the atlas has been built.
+    if (!best->boxSet && best->font->ContainerAtlas && best->font->ContainerAtlas->IsBuilt()) {
+        best->boxSet = true;
+        if (best->font->FindGlyphNoFallback(kBoxGlyph)) {
+            best->font->FallbackChar = static_cast<ImWchar>(kBoxGlyph);
+            best->font->BuildLookupTable();
+        }
+    }
+    return best->font;
 }
 
 void UiPainter::SetTextureUploader(TextureUploader up) {

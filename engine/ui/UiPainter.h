@@ -4,10 +4,12 @@
 //   imguiLayer.OnBuildFonts([](ImFontAtlas& a) { engine::ui::UiPainter::BuildFonts(a); });
 //   imguiLayer.OnDrawUi([](ImDrawList* dl) { engine::ui::UiPainter::DrawCurrentScene(dl); });
 // Text uses DejaVu Sans (regular and bold) baked at a few pixel sizes; each text picks the
-// nearest size for its on-screen height, so it stays crisp at every window size.
+// nearest size for its on-screen height, so it stays crisp at every window size. Characters
+// DejaVu lacks (Hangul) come from a second face merged into the same fonts.
 #include "engine/scene/MathTypes.h"
 
 #include <functional>
+#include <string_view>
 
 struct ImDrawList;
 struct ImFontAtlas;
@@ -36,9 +38,13 @@ public:
     static void SetTextureUploader(TextureUploader up);
 
     static constexpr float kBakedSizes[] = {18, 26, 36, 50, 70, 96};
-    // The characters the game's texts use (printable ASCII: every text in the content
-    // is); others draw as the fallback glyph. Pairs of first, last; zero ends the list.
-    static constexpr unsigned short kTextGlyphs[] = {0x0020, 0x007E, 0};
+    // Every text may use printable ASCII (the screens' own texts do); other characters
+    // draw as the box glyph unless SetTextGlyphs asked for them.
+    static constexpr unsigned kBoxGlyph = 0x25A1;  // white square
+    // The characters of these texts (the translations in use) are baked too: from the main
+    // face where it has them, else from the second face (Hangul). Only these, so the atlas
+    // stays small; a change rebuilds the atlas at the next frame.
+    static void SetTextGlyphs(std::string_view utf8);
 };
 
 // An ImGui context of its own with the UI fonts built, for tests and benchmarks that

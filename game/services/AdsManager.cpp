@@ -43,6 +43,8 @@ void AdsManager::Awake() {
 
 void AdsManager::OnInitialize() {
     if (!provider_) UseProvider(std::make_unique<LocalAdProvider>());
+    // The remote values come from the ad network's variable service: readable once it is up.
+    RemoteConfig::SetMediationReady([] { return AdsManager::IsInstance() && AdsManager::instance()->IsInitialized(); });
     engine::Log::Info("AdsManager OnInitialize");
 }
 
