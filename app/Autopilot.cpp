@@ -140,7 +140,7 @@ void Autopilot::Update() {
     if (game::Stage* s = LiveStage()) pickups_.Observe(*scene(), *s, engine::Time::deltaTime());
     engine::Vec2 stick{0, 0};
     game::Stage* stage = LiveStage();
-    const bool onScreen = stage && CurrentStage() && quest_.Step(*stage, s_.seconds);
+    const bool onScreen = stage && CurrentStage() && (shop_.Step(*stage) || quest_.Step(*stage, s_.seconds));
     questGoal_ = stage && CurrentStage() ? quest_.Goal(*stage) : std::nullopt;
     if (game::Player* p = stage ? stage->GetPlayer() : nullptr; !onScreen && p && p->gameObject()->activeInHierarchy())
         stick = Steer(*p);

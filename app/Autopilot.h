@@ -7,6 +7,7 @@
 #include "app/AutopilotPickups.h"
 #include "app/AutopilotRevival.h"
 #include "app/AutopilotQuest.h"
+#include "app/AutopilotShop.h"
 #include "app/PointerPress.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"
@@ -83,6 +84,7 @@ private:
     PointerPress playPress_;
     AutopilotRevival revival_;
     AutopilotQuest quest_;
+    AutopilotShop shop_;
     std::optional<engine::Vec3> questGoal_;
 };
 

@@ -24,6 +24,7 @@ void RegisterGameTypes() {
     RegisterBuildingTypes();
     RegisterUpgradeScreenTypes();
     RegisterEffectTypes();
+    RegisterShopTypes();
     RegisterDemoTypes();
 }
 

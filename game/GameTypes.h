@@ -14,5 +14,6 @@ void RegisterQuestTypes();          // quest manager, quest panel and popup (gam
 void RegisterBuildingTypes();       // buildings, market, repair, revival (game/stage/BuildingTypes.cpp)
 void RegisterUpgradeScreenTypes();  // factory and radar screens (game/progression/UpgradeScreenTypes.cpp)
 void RegisterEffectTypes();         // effect pool, radar fog (game/fx/EffectTypes.cpp)
+void RegisterShopTypes();           // shop, box result, video offers (game/shop/ShopTypes.cpp)
 void RegisterDemoTypes();
 }  // namespace game
