@@ -5,6 +5,8 @@
 // tapping the screens' buttons. With nothing it can pay for it closes the shop and leaves
 // the shop alone until the quest changes.
 #include "app/PointerPress.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace game {
 class Stage;
@@ -23,8 +25,13 @@ private:
     bool Tap(engine::GameObject* button);
 
     PointerPress press_;
-    int givenUpQuest_ = -1;  // the quest (stage x 100 + id) for which nothing was affordable
+    // The quest (stage x 100 + id) for which no box could be had: nothing affordable, or a
+    // box that yielded nobody.
+    int givenUp_ = -1;
     int boxesOpened_ = 0;
+    static constexpr int kSettleFrames = 30;
+    engine::Ref<engine::Component> lastScreen_;  // the shop screen seen last frame
+    int settle_ = 0;                             // frames it has been up
 };
 
 }  // namespace app

@@ -282,13 +282,16 @@ def drone():
             empty("Muzzle", [0, 1.1, 0], rot=[-90, 0, 0]),
             part("Flash", "sphere", [0, 1.2, 0], [1.8, 0.8, 1.8], "#ffe07a", emissive=1.0, shadows=False, active=False)])
 
-    body = part("Body", "box", [0, 0, 0], [0.6, 0.22, 0.6], "#ffb020", children=[
+    # Big enough to read beside the tank from the game camera; the pivot carries the size so
+    # every part keeps its own proportions.
+    body = {"name": "Body", "position": [0, 0, 0], "scale": [1.7, 1.7, 1.7], "children": [
+        part("Hull", "box", [0, 0, 0], [0.6, 0.22, 0.6], "#ffb020"),
         part("Dome", "sphere", [0, 0.12, 0.05], [0.36, 0.2, 0.36], "#3aa0ff", emissive=0.3),
         part("Arm_A", "box", [0, 0.05, 0], [1.3, 0.06, 0.1], "#2a2f38", rot=[0, 45, 0]),
         part("Arm_B", "box", [0, 0.05, 0], [1.3, 0.06, 0.1], "#2a2f38", rot=[0, -45, 0]),
         rotor("Rotor_FL", -0.46, 0.46), rotor("Rotor_FR", 0.46, 0.46),
         rotor("Rotor_BL", -0.46, -0.46), rotor("Rotor_BR", 0.46, -0.46),
-        gun("Gun_L", -0.16), gun("Gun_R", 0.16)])
+        gun("Gun_L", -0.16), gun("Gun_R", 0.16)]}
     return {
         "_comment": "The player's drone, written by tools/gen_shop_screens.py: a small orange quad-rotor with two "
                     "guns that fly with the tank while a sub-soldier is crewing it.",

@@ -26,6 +26,13 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 void SetSprite(const engine::Ref<engine::ui::Image>& img, const std::string& path) {
     if (engine::ui::Image* i = img.Get()) i->SetSprite(path);
 }
+// An icon the asset registry has no entry for is hidden rather than drawn as a blank tile.
+void SetIcon(const engine::Ref<engine::ui::Image>& img, const std::string& path) {
+    engine::ui::Image* i = img.Get();
+    if (!i) return;
+    i->gameObject()->SetActive(!path.empty());
+    if (!path.empty()) i->SetSprite(path);
+}
 bool BoxTutorialRuns() {
     return GamePlayManager::IsInstance() && GamePlayManager::instance()->currentTutorialType == TutorialType::ShopBoxOpen;
 }
@@ -100,8 +107,10 @@ void UIPopup_ShopItemGet::OpenBox() {
     if (engine::ui::Text* t = text_Name.Get()) t->SetText(engine::ui::Text::Format("{0}", data->Name));
     if (engine::ui::Text* t = text_Level.Get()) t->SetText(engine::ui::Text::Format("Lv. {0}", data->Level));
     if (ResourcesManager* res = ResourcesManager::IsInstance() ? ResourcesManager::instance() : nullptr) {
-        SetSprite(icon_SoldierType, res->GetSoldierTypeIcon(data->SoldierType));
-        SetSprite(icon_Soldier, res->GetSoldierIcon(data->SoldierType));
+        const std::string typeIcon = res->GetSoldierTypeIcon(data->SoldierType);
+        SetIcon(icon_SoldierType, typeIcon);
+        if (engine::ui::Image* bg = icon_TypeBg.Get()) bg->gameObject()->SetActive(!typeIcon.empty());
+        SetIcon(icon_Soldier, res->GetSoldierIcon(data->SoldierType));
         const std::string gradeBg = res->GetSoldierGradeBgcon(data->SoldierGrade);
         if (!gradeBg.empty()) SetSprite(icon_GradeBg, gradeBg);
     }
