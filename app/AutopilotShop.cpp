@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/QuestData.h"
 #include "game/data/ShopTableData.h"
-#include "game/play/GamePlayManager.h"
+#include "game/shop/ShopRewards.h"
 #include "game/save/UserDataManager.h"
 #include "game/shop/UIListItem_ShopSoldierBox.h"
 #include "game/shop/UIPopup_Shop.h"
@@ -19,11 +19,6 @@ namespace app {
 namespace {
 
 bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
-
-bool BoxTutorial() {
-    return game::GamePlayManager::IsInstance() &&
-           game::GamePlayManager::instance()->currentTutorialType == game::TutorialType::ShopBoxOpen;
-}
 
 int QuestKey(const game::Stage& stage) {
     const game::QuestData* q = stage.questCurrentData;
@@ -43,7 +38,7 @@ bool AutopilotShop::Tap(engine::GameObject* button) {
 
 bool AutopilotShop::Wanted(game::Stage& stage) const {
     if (QuestKey(stage) == givenUp_) return false;
-    if (BoxTutorial()) return true;
+    if (game::BoxTutorialRuns()) return true;
     const game::QuestData* q = stage.questCurrentData;
     return q && q->QuestType == game::QuestType::GetItem && q->QuestGoalType == game::QuestGoalType::SoldierBox;
 }

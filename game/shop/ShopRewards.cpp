@@ -1,5 +1,6 @@
 #include "game/shop/ShopRewards.h"
 
+#include "game/play/GamePlayManager.h"
 #include "game/progression/UIPopup_Factory.h"
 #include "game/save/UserDataManager.h"
 
@@ -44,6 +45,10 @@ bool GrantReward(RewardType rewardType, int count) {
         case RewardType::Badge: ud->SetItemData_Badge(count); return true;
         default: return false;
     }
+}
+
+bool BoxTutorialRuns() {
+    return GamePlayManager::IsInstance() && GamePlayManager::instance()->currentTutorialType == TutorialType::ShopBoxOpen;
 }
 
 void RefreshFactoryIfOpen() {

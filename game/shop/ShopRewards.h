@@ -18,6 +18,9 @@ std::string RemainTimeText(int seconds);
 // Pays `count` of a gold, gem, key or badge reward; other types pay nothing (false).
 bool GrantReward(RewardType rewardType, int count);
 
+// Whether the box-opening tutorial is the one running now.
+bool BoxTutorialRuns();
+
 // The factory screen shows prices against the gold owned, so a gold reward refreshes it.
 void RefreshFactoryIfOpen();
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/CommonFunc.h"
 #include "game/data/ShopTableData.h"
-#include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/shop/ShopRewards.h"
 #include "game/shop/UIPopup_Shop.h"
 #include "game/shop/UIPopup_ShopItemInfo.h"
 #include "game/ui/ButtonWire.h"
@@ -18,9 +18,6 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 void Write(const engine::Ref<engine::ui::Text>& t, const std::string& value) {
     if (engine::ui::Text* x = t.Get()) x->SetText(value);
-}
-bool BoxTutorialRuns() {
-    return GamePlayManager::IsInstance() && GamePlayManager::instance()->currentTutorialType == TutorialType::ShopBoxOpen;
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "game/data/TableDataManager.h"
 #include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/shop/ShopRewards.h"
 #include "game/shop/UIPopup_Shop.h"
 #include "game/shop/UIPopup_ShopItemInfo.h"
 #include "game/ui/ButtonWire.h"
@@ -32,9 +33,6 @@ void SetIcon(const engine::Ref<engine::ui::Image>& img, const std::string& path)
     if (!i) return;
     i->gameObject()->SetActive(!path.empty());
     if (!path.empty()) i->SetSprite(path);
-}
-bool BoxTutorialRuns() {
-    return GamePlayManager::IsInstance() && GamePlayManager::instance()->currentTutorialType == TutorialType::ShopBoxOpen;
 }
 UITutorial* Tutorial() {
     UIManager* ui = UIManager::IsInstance() ? UIManager::instance() : nullptr;

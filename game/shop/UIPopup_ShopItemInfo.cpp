@@ -7,8 +7,8 @@
 #include "game/core/CommonFunc.h"
 #include "game/data/QuestData.h"
 #include "game/data/ShopTableData.h"
-#include "game/play/GamePlayManager.h"
 #include "game/save/UserDataManager.h"
+#include "game/shop/ShopRewards.h"
 #include "game/shop/UIListItem_ShopSoldierBox.h"
 #include "game/shop/UIPopup_Shop.h"
 #include "game/shop/UIPopup_ShopItemGet.h"
@@ -25,9 +25,6 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 void Write(const engine::Ref<engine::ui::Text>& t, int value) {
     if (engine::ui::Text* x = t.Get()) x->SetText(engine::ui::Text::Format("{0}", value));
-}
-bool BoxTutorialRuns() {
-    return GamePlayManager::IsInstance() && GamePlayManager::instance()->currentTutorialType == TutorialType::ShopBoxOpen;
 }
 void WirePrice(UIPopup_ShopItemInfo* self, engine::GameObject* go, PriceType type) {
     auto* b = go ? go->GetComponent<engine::ui::Button>() : nullptr;
