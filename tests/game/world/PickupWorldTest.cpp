@@ -1,6 +1,6 @@
 // Pickups in the shipped stage 1: what a kill scatters, collecting it into the saved
-// totals, the supply boxes of the start area, video drop boxes and their video offer, and the saved drops and
-// boxes that come back when the stage is built again.
+// totals, the supply boxes of the start area, video drop boxes and their video offer, and
+// the saved drops and boxes that come back when the stage is built again.
 #include "WorldFixture.h"
 
 #include "engine/platform/WallClock.h"
