@@ -50,12 +50,8 @@ bool AutopilotShop::Step(game::Stage& stage) {
     }
     if (game::UIPopup_ShopItemGet::GetActive()) {
         game::UIPopup_ShopItemGet* result = game::UIPopup_ShopItemGet::GetInst();
-        const bool drawn = result->drawnDataId >= 0;
-        if (Tap(result->btn_Get.Get())) {
-            if (drawn) ++boxesOpened_;
-            // A box that yielded nobody would yield nobody again: leave the shop be.
-            else givenUp_ = QuestKey(stage);
-        }
+        // A box that yielded nobody would yield nobody again: leave the shop be.
+        if (Tap(result->btn_Get.Get()) && result->drawnDataId < 0) givenUp_ = QuestKey(stage);
         return true;
     }
     const bool wanted = Wanted(stage);

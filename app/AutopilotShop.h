@@ -18,7 +18,6 @@ class AutopilotShop {
 public:
     // Once per frame; true while it is busy on a shop screen (the tank then stands still).
     bool Step(game::Stage& stage);
-    int boxesOpened() const { return boxesOpened_; }
 
 private:
     bool Wanted(game::Stage& stage) const;
@@ -28,7 +27,6 @@ private:
     // The quest (stage x 100 + id) for which no box could be had: nothing affordable, or a
     // box that yielded nobody.
     int givenUp_ = -1;
-    int boxesOpened_ = 0;
     static constexpr int kSettleFrames = 30;
     engine::Ref<engine::Component> lastScreen_;  // the shop screen seen last frame
     int settle_ = 0;                             // frames it has been up
