@@ -60,11 +60,10 @@ void UIPopup_ShopItemGet::SetActive(bool bActive, const ShopTableData* row) {
 int UIPopup_ShopItemGet::Open(const ShopTableData* row) {
     UIPopup_ShopItemGet* p = Inst();
     if (!p) return -1;
-    // One box per opening: a result on screen is not drawn again.
-    if (!p->opened_) {
-        p->shopTableData = row;
-        p->Initialize();
-    }
+    // One box per opening: while a result is on screen nothing is drawn, so nothing is paid.
+    if (p->opened_) return -1;
+    p->shopTableData = row;
+    p->Initialize();
     return p->drawnDataId;
 }
 

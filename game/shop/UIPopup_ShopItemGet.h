@@ -42,7 +42,7 @@ public:
     using SingleInstancePopup::SetActive;
     static void SetActive(bool bActive, const ShopTableData* row);
     // Opens the result for `row` and draws at once: the new soldier's data id, or -1 when
-    // nobody came out (or the screen could not be shown).
+    // nobody came out, a result is already on screen or the screen could not be shown.
     static int Open(const ShopTableData* row);
 
     void Awake() override;

@@ -185,6 +185,21 @@ TEST_F(ShopTest, PayingTakesThePriceOnceASoldierCameOut) {
         UIPopup_ShopItemInfo::SetActive(false);
         Run(2.1f);  // the gem notice goes
     }
+
+    // A result still on screen is no new box: a price pressed meanwhile takes nothing.
+    SetWallet(a, b);
+    const size_t before = Soldiers();
+    UIPopup_ShopItemInfo::SetActive(true, box);
+    Run(kFrame);
+    UIPopup_ShopItemInfo::GetInst()->Buy_OnClick(static_cast<int>(PriceType::Gem));
+    Run(kFrame);
+    ASSERT_TRUE(UIPopup_ShopItemGet::GetActive());
+    UIPopup_ShopItemInfo::SetActive(true, box);
+    Run(kFrame);
+    UIPopup_ShopItemInfo::GetInst()->Buy_OnClick(static_cast<int>(PriceType::Key));
+    Run(kFrame);
+    EXPECT_EQ(Save()->Key(), b);
+    EXPECT_EQ(Soldiers(), before + 1);
 }
 
 TEST_F(ShopTest, ABoxThatYieldsNobodyCostsNothingAndSaysSo) {
@@ -215,7 +230,7 @@ TEST_F(ShopTest, ABoxThatYieldsNobodyCostsNothingAndSaysSo) {
     EXPECT_FALSE(Shown(result->getSoldier));
     EXPECT_TRUE(UIPopup_ShopItemInfo::GetActive()) << "nothing bought: the detail stays to choose again";
 
-    // The same box again from the detail: still nothing taken, no second result screen.
+    // Pressed again while the result is up: still nothing taken, no second result screen.
     UIPopup_ShopItemInfo::GetInst()->Buy_OnClick(static_cast<int>(PriceType::Gem));
     Run(kFrame);
     EXPECT_EQ(Save()->Gem(), row.Price_A);
