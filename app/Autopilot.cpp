@@ -143,7 +143,8 @@ void Autopilot::Update() {
     engine::Vec2 stick{0, 0};
     game::Stage* stage = LiveStage();
     const bool onScreen = stage && CurrentStage() &&
-                          (crew_.Step(*stage, engine::Time::deltaTime()) || quest_.Step(*stage, s_.seconds));
+                          (shop_.Step(*stage) || crew_.Step(*stage, engine::Time::deltaTime()) ||
+                           quest_.Step(*stage, s_.seconds));
     questGoal_ = stage && CurrentStage() ? quest_.Goal(*stage) : std::nullopt;
     if (game::Player* p = stage ? stage->GetPlayer() : nullptr; !onScreen && p && p->gameObject()->activeInHierarchy())
         stick = Steer(*p);

@@ -9,6 +9,7 @@
 #include "app/AutopilotPickups.h"
 #include "app/AutopilotRevival.h"
 #include "app/AutopilotQuest.h"
+#include "app/AutopilotShop.h"
 #include "app/PointerPress.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"
@@ -89,6 +90,7 @@ private:
     AutopilotAds ads_;
     AutopilotQuest quest_;
     AutopilotCrew crew_;
+    AutopilotShop shop_;
     std::optional<engine::Vec3> questGoal_;
 };
 

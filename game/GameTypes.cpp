@@ -27,6 +27,7 @@ void RegisterGameTypes() {
     RegisterSettingsTypes();
     RegisterCrewTypes();
     RegisterServiceTypes();
+    RegisterShopTypes();
     RegisterDemoTypes();
     RegisterCollectionTypes();
     RegisterLocalizationTypes();

@@ -17,6 +17,7 @@ void RegisterEffectTypes();         // effect pool, radar fog (game/fx/EffectTyp
 void RegisterSettingsTypes();       // settings and rating popups (game/ui/SettingsTypes.cpp)
 void RegisterCrewTypes();          // soldiers, tank and crew screens (game/crew/CrewTypes.cpp)
 void RegisterServiceTypes();        // ads manager, offers, ad overlay (game/services/ServiceTypes.cpp)
+void RegisterShopTypes();           // shop, box result, video offers (game/shop/ShopTypes.cpp)
 void RegisterDemoTypes();
 void RegisterCollectionTypes();  // character and collection screens (game/collection/CollectionTypes.cpp)
 void RegisterLocalizationTypes();  // translation controller and localized texts (game/ui/LocalizationTypes.cpp)

@@ -112,7 +112,7 @@ BUTTON_FIELDS = {
     "btn_ShopLock": "Buttons/Shop/Btn_ShopLock", "btn_TankUnLock": "Buttons/Tank/Btn_TankUnLock",
     "btn_TankLock": "Buttons/Tank/Btn_TankLock", "btn_TankUnLockTutorial": "Buttons/Tank/Btn_TankUnLockTutorial",
     "tankQuestNoti": "Buttons/Tank/TankQuestNoti", "itemDropInfoUI": "Prefab/UI/Play/UI_ItemDropInfo",
-    "buildInfoUI": "Prefab/UI/Play/UI_BuildInfo",
+    "buildInfoUI": "Prefab/UI/Play/UI_BuildInfo", "inPlayRv": "InPlayRv",
     "debugUI": "DebugUI", "text_Debug_RvAds": "DebugUI/RvAds/Label", "text_Debug_InterAds": "DebugUI/InterAds/Label",
     "buttons": [
         {"button": "Buttons/Btn_Map", "onClick": "Map_OnClick"},
@@ -274,6 +274,7 @@ def play_screen():
             rect("BattleMsg", [0, -420], [900, 90], anchor=[[0.5, 1], [0.5, 1]], components=[text("", 54,
                                                                                                 color="#ffe14d")]),
             buttons(),
+            {"template": "Prefab/UI/Play/UI_InPlayRv", "name": "InPlayRv"},
             debug_panel(),
         ],
     }

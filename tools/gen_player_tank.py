@@ -360,6 +360,8 @@ def player_tank():
                  "startColor": ["#d9c9a8a0", "#bba88480"], "rateOverTime": 8, "shape": "Cone", "angle": 30,
                  "radius": 0.6, "sizeOverLifetime": [[0, 0.6], [1, 1.4]],
                  "colorOverLifetime": [[0, "#ffffff"], [1, "#ffffff00"]]}]),
+            # The drone's follow point: above and behind the hull, left of the turret.
+            empty("DronePoint", [-1.5, 2.8, -1.2], tag="Drone"),
             level_up,
             buff,
         ],

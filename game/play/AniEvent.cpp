@@ -3,6 +3,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBoss.h"
 #include "game/play/Player.h"
+#include "game/play/PlayerDrone.h"
 #include "game/play/TankTurret.h"
 
 namespace game {
@@ -19,6 +20,7 @@ AniEvent::AniEvent() {
 void AniEvent::SetPlayerTank(Player* p) { player.Reset(p); }
 void AniEvent::SetEnemyTank(Enemy* e) { enemy.Reset(e); }
 void AniEvent::SetEnemyBoss(EnemyBoss* b) { enemyBoss.Reset(b); }
+void AniEvent::SetPlayerDrone(PlayerDrone* d) { playerDrone.Reset(d); }
 
 void AniEvent::EndEvent(TankAniType type) {
     if (Player* p = player.Get()) {
@@ -32,6 +34,9 @@ void AniEvent::EndEvent(TankAniType type) {
         return;
     }
     // A boss's shot goes through its weapon, which comes with the bosses.
+    if (enemyBoss) return;
+    // The drone's only clip event is its shot, whatever type the clip names.
+    if (PlayerDrone* d = playerDrone.Get()) d->CreateBullet(0);
 }
 
 void AniEvent::FireEndEvent(int index) {

@@ -12,13 +12,14 @@ namespace game {
 class Player;
 class Enemy;
 class EnemyBoss;
+class PlayerDrone;
 
 class AniEvent : public engine::Component, public engine::AnimationEventTarget {
 public:
     engine::Ref<Player> player;
     engine::Ref<Enemy> enemy;
     engine::Ref<EnemyBoss> enemyBoss;
-    // The drone, the fourth owner a relay may have, is not part of the game yet.
+    engine::Ref<PlayerDrone> playerDrone;
 
     AniEvent();
     static void Reflect(engine::Fields<AniEvent>&) {}
@@ -26,6 +27,7 @@ public:
     void SetPlayerTank(Player* p);
     void SetEnemyTank(Enemy* e);
     void SetEnemyBoss(EnemyBoss* b);
+    void SetPlayerDrone(PlayerDrone* d);
 
     void EndEvent(TankAniType type);
     void FireEndEvent(int index);

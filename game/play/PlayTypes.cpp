@@ -20,6 +20,7 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/HitFlash.h"
 #include "game/play/Player.h"
+#include "game/play/PlayerDrone.h"
 #include "game/play/PlayerCheckRange.h"
 #include "game/play/TankCharacter.h"
 #include "game/play/TankHealth.h"
@@ -40,6 +41,7 @@ void RegisterPlayTypes() {
     r.Register<GamePlayManager>("GamePlayManager");
     r.Register<GamePlayInput>("GamePlayInput");
     r.Register<Player>("Player");
+    r.Register<PlayerDrone>("PlayerDrone");
     r.Register<PlayerCheckRange>("PlayerCheckRange");
     r.Register<TankMovement>("TankMovement");
     r.Register<TankTurret>("TankTurret");

@@ -1,4 +1,5 @@
 #include "game/play/Player.h"
+#include "game/play/PlayerDrone.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -188,7 +189,6 @@ void Player::Init() {
     }
     if (ResourcesManager* res = ResourcesManager::instance()) tankRes = res->GetTankRes(tankLevel);
 
-    // The drone itself is not part of the game yet; its follow point is remembered already.
     if (!droneTarget)
         if (engine::GameObject* d = scene()->FindWithTag("Drone")) droneTarget.Reset(d->transform());
 
@@ -305,7 +305,7 @@ void Player::SetPlayerInfo() {
     if (TankHealth* health = tankHealth.Get()) health->InitAbilityInfo_Player(this);
     if (UIPlayerInfo* bar = uiPlayerInfo.Get()) bar->InitInfo(this);
     if (UIGlobal* bar = UIGlobal::instance()) bar->SetCargoMaxCount();
-    // The drone follows once it exists.
+    if (droneTarget) LaodDrone();
 }
 
 void Player::SetPlayerInfoUI() {
@@ -647,8 +647,9 @@ void Player::CheckNearTargets() {
                   [](const EnemyBoss& b) { return !b.isDie && b.isBossAppear; });
 }
 
-// The drone is not part of the game yet; the turret already tells it whom to attack.
-void Player::AttackDrone(engine::Transform*) {}
+void Player::AttackDrone(engine::Transform* target) {
+    if (PlayerDrone* d = playerDrone.Get()) d->Attack(target);
+}
 
 // ---------------------------------------------------------------- per frame
 

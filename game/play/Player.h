@@ -31,6 +31,7 @@ class AniEvent;
 class TankCharacter;
 class CharacterFace;
 class UIPlayerInfo;
+class PlayerDrone;
 class Enemy;
 class EnemyVehicle;
 class EnemyPrison;
@@ -71,6 +72,8 @@ public:
     engine::Ref<engine::Animation> animationRange;
     engine::Ref<UIPlayerInfo> uiPlayerInfo;
     engine::Ref<engine::Transform> droneTarget;
+    engine::Ref<engine::GameObject> drone;  // the drone model, while a sub-soldier is equipped
+    engine::Ref<PlayerDrone> playerDrone;
     // The running set-up; a newer one ends it, since an older set-up finishing after the
     // newer one took the hull's capsule would take a rider's capsule in its place.
     engine::RoutineHandle setUpCo;
@@ -170,6 +173,8 @@ public:
     void CheckNearTargets();
     bool HasNoNearTarget() const { return !nearEnemy && !nearVehicle && !nearPrison && !nearBoss; }
     void AttackDrone(engine::Transform* target);
+    // Creates, sets up again or removes the drone after the equipped crew.
+    void LaodDrone();
 
     // --- death and revival ---
     void OnDie();

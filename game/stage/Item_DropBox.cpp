@@ -6,6 +6,7 @@
 #include "engine/scene/Log.h"
 #include "game/play/Player.h"
 #include "game/save/UserDataManager.h"
+#include "game/shop/UI_DropBoxGet.h"
 #include "game/stage/PickupCommon.h"
 #include "game/stage/Stage.h"
 
@@ -46,7 +47,7 @@ engine::Routine Item_DropBox::Countdown() {
         co_await engine::WaitGameTime{1.f};
         remainTime -= 1.f;
         if (remainTime <= 0) {
-            // The video screen of this box closes with it once that screen exists.
+            if (UI_DropBoxGet::GetActive() && UI_DropBoxGet::GetInst()->item_DropBox.Get() == this) UI_DropBoxGet::SetActive(false);
             Remove();
             co_return;
         }
@@ -63,9 +64,8 @@ void Item_DropBox::OnTriggerEnter(engine::Collider* other) {
     TableDataManager* tables = TableDataManager::instance();
     if (tables && tables->IsAdsBox(dropBoxInfo.dropBoxId)) {
         if (IsNotedAdsBox(dropBoxInfo.dropBoxId)) {
-            // A second video box of this id opens only through the rewarded-video screen,
-            // which comes later; until then it stays closed for another visit.
-            engine::Log::Info("drop box needs a video, left closed : {} (box {})", dropDataId, dropBoxInfo.dropBoxId);
+            // A second video box of this id opens only through a rewarded video.
+            UI_DropBoxGet::SetActive(true, this);
             return;
         }
         UserDataManager::instance()->SetPrisonAdsNoti(dropBoxInfo.dropBoxId);
@@ -76,7 +76,7 @@ void Item_DropBox::OnTriggerEnter(engine::Collider* other) {
 void Item_DropBox::OnTriggerExit(engine::Collider* other) {
     if (!PickupCommon::IsPickupSensor(other) || remainTime <= 0) return;
     isGet = false;
-    // The video screen of a noted video box closes here once that screen exists.
+    if (IsNotedAdsBox(dropBoxInfo.dropBoxId)) UI_DropBoxGet::SetActive(false);
 }
 
 std::vector<const DropItemBoxTableData*> Item_DropBox::ChooseRows(const TableDataManager::Rows<DropItemBoxTableData>& rows,

@@ -19,6 +19,8 @@
 #include "game/ui/UIPlay.h"
 #include "game/ui/UITutorial.h"
 #include "game/services/RvManager.h"
+#include "game/shop/UIPopup_Shop.h"
+#include "game/shop/UI_InPlayRv.h"
 
 #include <algorithm>
 #include <map>
@@ -115,7 +117,9 @@ void UIPlay::Shop_OnClick() {
         Show(btn_ShopUnLockTutorial, false);
         CommonFunc::ActiveFocusUI(btn_ShopUnLockTutorial.Get(), false);
     }
-    ScreenMissing("UIPopup_Shop");
+    SetOnOffTargetIndicator();
+    if (GamePlayManager::IsInstance()) GamePlayManager::instance()->DamageOff(true);
+    UIPopup_Shop::SetActive(true);
 }
 
 void UIPlay::Soldier_OnClick() {
@@ -191,8 +195,12 @@ void UIPlay::OnOffQuestUI(bool isActive) {
 // The offer itself (showing it with its reward) comes with the in-play videos.
 void UIPlay::OffnPlayRv() { Show(inPlayRv, false); }
 
-// PARALLEL-STUB: the shop helper shows the offer; until then the slot stays hidden.
-void UIPlay::ShowInPlayRv(const InPlayRvInfo*) { OffnPlayRv(); }
+void UIPlay::ShowInPlayRv(const InPlayRvInfo* info) {
+    if (!info || !inPlayRv || (StageManager::IsInstance() && StageManager::instance()->StageClear())) return;
+    engine::GameObject* slot = inPlayRv.Get();
+    if (!slot->activeSelf()) slot->SetActive(true);
+    if (UI_InPlayRv* offer = slot->GetComponent<UI_InPlayRv>()) offer->Show(*info);
+}
 
 // ---------------------------------------------------------------- debug panel
 

@@ -1,6 +1,6 @@
 // Pickups in the shipped stage 1: what a kill scatters, collecting it into the saved
-// totals, the supply boxes of the start area, video drop boxes, and the saved drops and
-// boxes that come back when the stage is built again.
+// totals, the supply boxes of the start area, video drop boxes and their video offer, and
+// the saved drops and boxes that come back when the stage is built again.
 #include "WorldFixture.h"
 
 #include "engine/platform/WallClock.h"
@@ -13,6 +13,7 @@
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
 #include "game/save/UserDataManager.h"
+#include "game/shop/UI_DropBoxGet.h"
 #include "game/stage/Item_Drop.h"
 #include "game/stage/Item_DropBox.h"
 #include "game/stage/Item_SupplyBox.h"
@@ -106,6 +107,25 @@ TEST_F(PickupWorldTest, AVideoBoxOpensForFreeOnlyTheFirstTimeItsBoxIdIsMet) {
     Run(0.2f);
     EXPECT_TRUE(second) << "a second video box needs the video";
     EXPECT_EQ(ud->Gem(), gem1);
+    ASSERT_TRUE(UI_DropBoxGet::GetActive()) << "its video offer opens";
+    EXPECT_EQ(UI_DropBoxGet::GetInst()->item_DropBox.Get(), second.Get());
+
+    // Driving off closes the offer; coming back opens it again.
+    player()->transform()->SetPosition({0, 0, -10});
+    Run(0.2f);
+    EXPECT_FALSE(UI_DropBoxGet::GetActive());
+    player()->transform()->SetPosition({10, 0, -10});
+    Run(0.2f);
+    ASSERT_TRUE(UI_DropBoxGet::GetActive());
+
+    UI_DropBoxGet::GetInst()->OnRewardResult(0);  // a video that did not pay opens nothing
+    Run(0.2f);
+    EXPECT_TRUE(second);
+    UI_DropBoxGet::GetInst()->OnRewardResult(1);
+    Run(0.2f);
+    EXPECT_FALSE(second) << "a watched video opens the box";
+    EXPECT_GT(ud->Gem(), gem1);
+    EXPECT_FALSE(UI_DropBoxGet::GetActive());
 }
 
 TEST_F(PickupWorldTest, SavedDropsAndDropBoxesComeBackWhenTheStageIsBuiltAgain) {
