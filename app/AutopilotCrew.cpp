@@ -47,6 +47,9 @@ AutopilotCrew::Want AutopilotCrew::Wanted(game::Stage& stage) const {
     const game::QuestData* q = stage.CurrentQuest();
     using game::QuestGoalType;
     using game::QuestType;
+    // A quest that has reached its goal waits for its claim, not for more crew work.
+    const game::QuestCompleteData* rec = q ? game::UserDataManager::instance()->GetQuestCompleteData(q->StageNo, q->Id) : nullptr;
+    if (rec && rec->isComplete) return Want::None;
     if (game::QuestRules::Is(q, QuestType::Equip, QuestGoalType::Soldier) ||
         game::QuestRules::Is(q, QuestType::GetItem, QuestGoalType::TutoSoldierBox))
         return SoldiersOwned() > SoldiersEquipped() ? Want::Equip : Want::None;

@@ -162,10 +162,13 @@ std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
         if (engine::Transform* zone = b->range.Get()) return zone->position();
         return b->transform()->position();
     };
-    // A full cargo is sold before anything else, once there is a market to sell at.
-    if (stage.IsCargoFull() && ud->IsBuildingData("Market")) return at(stage.Build_Market());
-    if (poorTimer_ > 0) return std::nullopt;
     const game::QuestData* q = stage.questCurrentData;
+    // A full cargo is sold before anything else, once there is a market to sell at, unless the
+    // oil aboard is what the quest's building costs (a price equal to the cargo would never
+    // be paid otherwise).
+    const bool buildingPaid = q && q->QuestType == QuestType::Build && CanBuild(game::QuestRules::GoalBuilding(q->QuestGoalType));
+    if (stage.IsCargoFull() && ud->IsBuildingData("Market") && !buildingPaid) return at(stage.Build_Market());
+    if (poorTimer_ > 0) return std::nullopt;
     if (!q) return std::nullopt;
     const game::QuestCompleteData* rec = ud->GetQuestCompleteData(q->StageNo, q->Id);
     if (rec && rec->isComplete) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/camera/CameraController.h"
 #include "game/data/TableDataManager.h"
+#include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
 #include "game/quest/UIPopup_QuestInfo.h"
 #include "game/quest/UI_QuestInfo.h"
@@ -122,11 +123,13 @@ TEST_F(QuestChainTest, AutopilotTapsThroughTheQuestScreensAndReportsTheClaim) {
     EXPECT_NE(pilot->SummaryJson().find("\"quests\":[{\"stage\":1,\"id\":1"), std::string::npos);
 }
 
-TEST_F(QuestChainTest, AutopilotPlaysTheFirstSevenQuestsOfStageOne) {
+TEST_F(QuestChainTest, AutopilotPlaysStageOneThroughTheCrewQuestsAndTheRadar) {
     auto* pilot = game_->scene().CreateGameObject("Autopilot")->AddComponent<app::Autopilot>();
-    ASSERT_TRUE(RunUntil([&] { return pilot->summary().quests.size() >= 7; }, 1200.f));
+    // Quests 8 and 9 open a crew box and seat the crew member (the two guided lessons), 10
+    // builds the radar.
+    ASSERT_TRUE(RunUntil([&] { return pilot->summary().quests.size() >= 10; }, 1200.f));
     const auto quests = pilot->summary().quests;
-    for (int id = 1; id <= 7; ++id) {
+    for (int id = 1; id <= 10; ++id) {
         SCOPED_TRACE(id);
         EXPECT_EQ(quests[id - 1].id, id) << "claimed in chain order";
         ASSERT_NE(Record(id), nullptr);
@@ -135,6 +138,12 @@ TEST_F(QuestChainTest, AutopilotPlaysTheFirstSevenQuestsOfStageOne) {
     game::UserDataManager* ud = game::UserDataManager::instance();
     EXPECT_TRUE(ud->IsBuildingData("Market"));
     EXPECT_TRUE(ud->IsBuildingData("Factory"));
+    EXPECT_TRUE(ud->IsBuildingData("Radar"));
+    EXPECT_GE(pilot->summary().soldiersOwned, 1);
+    EXPECT_GE(pilot->summary().soldiersEquipped, 1);
+    const auto& lessons = ud->tutorialData.TutorialDatas;
+    EXPECT_EQ(lessons.size(), 2u) << "both lessons seen";
+    EXPECT_EQ(game::GamePlayManager::instance()->currentTutorialType, game::TutorialType::None) << "and over";
 }
 
 }  // namespace
