@@ -21,29 +21,32 @@ MUTED = "#b8c2d6"
 TOP_RIGHT = [[1, 1], [1, 1]]
 
 
-def button(name, pos, size, label, sprite, font, anchor=None):
+def button(name, pos, size, label, sprite, font, keyword, anchor=None):
     """A big rounded button with a bold label; hidden until the overlay shows it."""
     return rect(name, pos, size, anchor=anchor, active=False, components=[
         image("#ffffff", sprite, sliced=True, raycast=True), {"type": "Button"}],
-        children=[rect("Label", [0, 0], [size[0] - 30, size[1] - 20], components=[text(label, font)])])
+        children=[rect("Label", [0, 0], [size[0] - 30, size[1] - 20], components=[text(label, font, keyword=keyword)])])
 
 
-def wrapped(value, size, color):
-    t = text(value, size, color=color)
+def wrapped(value, size, color, keyword):
+    t = text(value, size, color=color, keyword=keyword)
     t["wrap"] = True
     return t
 
 
 def card():
     badge = rect("Badge", [0, 260], [360, 220], components=[image("#ffffff", "Sprites/UI/Button_Orange", sliced=True)],
-                 children=[rect("Label", [0, 0], [340, 200], components=[text("AD", 150, color="#ffffff", outline=8)])])
+                 children=[rect("Label", [0, 0], [340, 200], components=[text("AD", 150, color="#ffffff", outline=8, keyword="ad_badge")])])
     return rect("Card", [0, 80], [880, 1000], components=[image("#ffffff", "Sprites/UI/Panel", sliced=True)], children=[
-        rect("Title", [0, 440], [820, 90], components=[text("AD", 64, color=GOLD_TEXT)]),
+        rect("Title", [0, 440], [820, 90], components=[text("AD", 64, color=GOLD_TEXT, keyword="ad_title")]),
+        rect("TitleReward", [0, 440], [820, 90], active=False,
+             components=[text("REWARD VIDEO", 64, color=GOLD_TEXT, keyword="ad_title_reward")]),
         badge,
-        rect("Message", [0, 20], [780, 160], components=[wrapped("A word from our sponsors.\nThe game waits for you.", 46, MUTED)]),
+        rect("Message", [0, 20], [780, 160], components=[wrapped("A word from our sponsors.\nThe game waits for you.", 46, MUTED,
+                                                                         "ad_message")]),
         rect("Countdown", [0, -210], [400, 200], components=[text("5", 170, color="#ffffff", outline=8)]),
         rect("RewardNote", [0, -400], [800, 120], active=False, components=[
-            wrapped("Watch to the end to get your reward.", 44, GOLD_TEXT)]),
+            wrapped("Watch to the end to get your reward.", 44, GOLD_TEXT, "ad_reward_note")]),
     ])
 
 
@@ -57,14 +60,14 @@ def overlay():
             {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920],
              "matchWidthOrHeight": 0.5},
             {"type": "GraphicRaycaster"},
-            {"type": "AdOverlay", "text_Countdown": "Card/Countdown", "text_Title": "Card/Title",
+            {"type": "AdOverlay", "text_Countdown": "Card/Countdown", "title": "Card/Title", "titleReward": "Card/TitleReward",
              "btn_AdClose": "btn_AdClose", "btn_AdSkip": "btn_AdSkip", "rewardNote": "Card/RewardNote"},
         ],
         "children": [
             rect("Cover", [0, 0], [0, 0], anchor=STRETCH, components=[image("#05070c", raycast=True)]),
             card(),
-            button("btn_AdClose", [0, -620], [560, 170], "CLOSE", "Sprites/UI/Button_Green", 64),
-            button("btn_AdSkip", [-170, -150], [280, 130], "SKIP", "Sprites/UI/Button_Grey", 48, anchor=TOP_RIGHT),
+            button("btn_AdClose", [0, -620], [560, 170], "CLOSE", "Sprites/UI/Button_Green", 64, "common_close"),
+            button("btn_AdSkip", [-170, -150], [280, 130], "SKIP", "Sprites/UI/Button_Grey", 48, "ad_skip", anchor=TOP_RIGHT),
         ],
     }
 

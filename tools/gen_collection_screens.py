@@ -68,21 +68,22 @@ def tappable(name, pos, size, children, active=True):
                 children=children)
 
 
-def price_row(name, pos, sprite, amount, font=44, width=220):
+def price_row(name, pos, sprite, amount, font=44, width=220, keyword=None):
     return rect(name + "Row", pos, [width, 70], children=[
         icon("Icon", [-width / 2 + 32, 0], 56, sprite),
-        rect(name, [30, 0], [width - 80, 64], components=[text(amount, font)])])
+        rect(name, [30, 0], [width - 80, 64], components=[text(amount, font, keyword=keyword)])])
 
 
-def select_info(y, sprite, name, unlocked, locked, buy, price):
-    """The chosen entry over a list: its picture and name, whether it is had, and its price."""
+def select_info(y, sprite, name, unlocked, locked, buy, price, keywords=(None, None)):
+    """The chosen entry over a list: its picture and name, whether it is had, and its price.
+    keywords: the translations of `unlocked` and `locked`, where they are not the entry's own."""
     return face("SelectInfo", [920, 250], INSET, pos=(0, y), children=[
         rect("selectItemPos", [-320, 0], [200, 200], components=[image("#ffffff", sprite)]),
         rect("text_selectName", [10, 50], [420, 90], components=[left(name, 62, GOLD_TEXT)]),
-        rect("unlock", [10, -40], [420, 70], components=[left(unlocked, 40, GREEN)]),
+        rect("unlock", [10, -40], [420, 70], components=[left(unlocked, 40, GREEN, keywords[0])]),
         rect("locked", [10, -40], [420, 70], active=False, children=[
             icon("Icon", [-180, 0], 56, "Sprites/Icons/Icon_Lock"),
-            rect("Label", [40, 0], [340, 64], components=[left(locked, 40, CAPTION)])]),
+            rect("Label", [40, 0], [340, 64], components=[left(locked, 40, CAPTION, keywords[1])])]),
         button(buy, [320, -40], [220, 110], "", sprite="Sprites/UI/Button_Green", active=False,
                children=[price_row("text_Price", [0, 0], "Sprites/Icons/Icon_Gem", price, width=200)]),
     ])
@@ -114,9 +115,9 @@ def character_item(no, kind, unlocked, inven, grade, price, under):
     pill = [w - 40, 76]
     pill_y = -h / 2 + 52
 
-    def pill_face(name, sprite, label, active, extra=None):
+    def pill_face(name, sprite, label, active, extra=None, keyword=None):
         return rect(name, [0, pill_y], pill, active=active, components=[image("#ffffff", sprite, sliced=True)],
-                    children=extra or [rect("Label", [0, 0], [pill[0] - 20, 64], components=[text(label, 36)])])
+                    children=extra or [rect("Label", [0, 0], [pill[0] - 20, 64], components=[text(label, 36, keyword=keyword)])])
 
     focus = {"name": "UI_Inventory_CharacterSkin_Selected_01", "wrapMode": "Loop", "length": 0.8, "curves": [
         {"path": "", "property": "scale", "keys": [[0, 1.0], [0.4, 1.06], [0.8, 1.0]]}]}
@@ -141,11 +142,11 @@ def character_item(no, kind, unlocked, inven, grade, price, under):
         icon("image_Lock", [w / 2 - 44, h / 2 - 44], 64, "Sprites/Icons/Icon_Lock", active=not unlocked),
     ] + [icon(f"Grade_{g}", [-w / 2 + 44, h / 2 - 44], 64, f"Sprites/Icons/Icon_Grade_{GRADE_SPRITE[g]}",
               active=(g == grade)) for g in ("Rare", "Epic", "Legend")] + [
-        pill_face("Button_Unlock", "Sprites/UI/Button_Green", "OWNED", unlocked),
+        pill_face("Button_Unlock", "Sprites/UI/Button_Green", "OWNED", unlocked, keyword="col_owned"),
         pill_face("Button_Lock", "Sprites/UI/Button_Grey", "", not unlocked and not bare,
                   extra=[price_row("text_Price", [0, 0], "Sprites/Icons/Icon_Gem", str(price), width=200)]),
-        pill_face("Button_Selectable", "Sprites/UI/Button_Blue", "SELECT", False),
-        pill_face("Button_Selected", "Sprites/UI/Button_Orange", "IN USE", False),
+        pill_face("Button_Selectable", "Sprites/UI/Button_Blue", "SELECT", False, keyword="col_select"),
+        pill_face("Button_Selected", "Sprites/UI/Button_Orange", "IN USE", False, keyword="col_in_use"),
     ])
 
 
@@ -156,17 +157,18 @@ def rope_item(no, sprite):
         icon("image", [0, 20], 180, sprite)])
 
 
-def tab(name, x, label):
+def tab(name, x, label, keyword):
     return tappable(name, [x, 520], [440, 120], [
         face("Selected", [440, 120], "#ffffff", sprite="Sprites/UI/Button_Orange"),
         face("Unselected", [440, 120], "#ffffff", sprite="Sprites/UI/Button_Grey", active=False),
-        rect("Label", [0, 0], [400, 100], components=[text(label, 48)])])
+        rect("Label", [0, 0], [400, 100], components=[text(label, 48, keyword=keyword)])])
 
 
 def inventory_popup():
-    panel, close = window(WINDOW, [0, 20], "WARDROBE")
+    panel, close = window(WINDOW, [0, 20], "WARDROBE", keyword="col_wardrobe")
     chosen = CHARACTERS[0]
-    select = select_info(330, ICON.format(chosen[1]), chosen[1].upper(), "Ready to ride", "Locked", "button_Buy", "300")
+    select = select_info(330, ICON.format(chosen[1]), chosen[1].upper(), "Ready to ride", "Locked", "button_Buy", "300",
+                         keywords=("col_ready", "col_locked"))
     grid = {"type": "GridLayoutGroup", "cellSize": CELL, "spacing": [24, 24], "constraint": "FixedColumnCount",
             "constraintCount": 3, "childAlignment": "UpperCenter"}
     characters = [character_item(*c, under="characterListPart/characterItemBase") for c in CHARACTERS]
@@ -190,11 +192,11 @@ def inventory_popup():
         "ropeList": ["ropeListPart/ropeItemBase/" + r["name"] for r in ropes],
         "currentSelectCharacterNo": chosen[0], "btn_CharacterTab": "btn_CharacterTab", "btn_RopeTab": "btn_RopeTab",
         "btn_Close": "btn_Close"}
-    rope_tab = tab("btn_RopeTab", 235, "ROPES")
+    rope_tab = tab("btn_RopeTab", 235, "ROPES", "col_ropes")
     rope_tab["children"][0]["active"] = False
     rope_tab["children"][1].pop("active")
     return screen("UIPopup_Inventory", "The character wardrobe with six sample characters and three ropes.",
-                  component, [panel, tab("btn_CharacterTab", -235, "CHARACTERS"), rope_tab, select, char_part,
+                  component, [panel, tab("btn_CharacterTab", -235, "CHARACTERS", "col_characters"), rope_tab, select, char_part,
                               rope_part, close])
 
 
@@ -242,7 +244,7 @@ def stage_row(stage, title, sprites, state, under="List/itemListPart"):
             image("#ffffff", sprite, sliced=True, raycast=True), {"type": "Button"}], children=children)
 
     items = [stuff_info(stage, i, s, state, me) for i, s in enumerate(sprites)]
-    label = lambda value: [rect("Label", [0, 0], [180, 90], components=[text(value, 40)])]  # noqa: E731
+    label = lambda value, keyword: [rect("Label", [0, 0], [180, 90], components=[text(value, 40, keyword=keyword)])]  # noqa: E731
     return rect(f"UI_ItemStageStuff_{stage}", [0, 0], ROW_SIZE, components=[
         {"type": "UI_ItemStageStuff", "items": [f"{me}/{i['name']}" for i in items],
          **{f: f"{me}/{f}" for f in ("text_Name", "BG_Clear", "BG_Unlock", "BG_Get", "BG_Lock", "Button_Clear",
@@ -259,7 +261,7 @@ def stage_row(stage, title, sprites, state, under="List/itemListPart"):
         rect("text_Name", [-w / 2 + 230, h / 2 - 34], [420, 56],
              components=[left(f"STAGE {stage}  {title}", 40, CAPTION)]),
         *items,
-        row_button("Button_Clear", "Sprites/UI/Button_Grey", label("DONE"), state == "clear"),
+        row_button("Button_Clear", "Sprites/UI/Button_Grey", label("DONE", "col_done"), state == "clear"),
         row_button("Button_Unlock", "Sprites/UI/Button_Blue", [
             price_row("Text_UnlockRewardAmount", [0, 0], "Sprites/Icons/Icon_Gem", "20", width=180)],
             state == "unlock"),
@@ -273,9 +275,9 @@ def stage_row(stage, title, sprites, state, under="List/itemListPart"):
 
 
 def stuff_inventory_popup():
-    panel, close = window(WINDOW, [0, 20], "COLLECTION")
+    panel, close = window(WINDOW, [0, 20], "COLLECTION", keyword="col_collection")
     select = select_info(470, "Sprites/Icons/Icon_Gold", "GOLD NUGGET", "Found in stage 1", "Not found yet", "button_Get",
-                         "50")
+                         "50", keywords=(None, "col_not_found"))
     rows = [stage_row(*s) for s in STAGES]
     # The rows scroll in List; opening brings the list back to its top (itemListPart at 0, 0).
     part = rect("List", [0, -150], [920, 900], children=[
@@ -301,11 +303,11 @@ def dim(children):
 
 def stuff_notify_popup():
     contents = face("contents", [820, 820], "#1a2638ff", children=[
-        rect("Title", [0, 310], [760, 100], components=[text("ITEM FOUND!", 76, color=GOLD_TEXT, outline=6)]),
+        rect("Title", [0, 310], [760, 100], components=[text("ITEM FOUND!", 76, color=GOLD_TEXT, outline=6, keyword="col_item_found")]),
         face("Glow", [360, 360], "#ffe14d40", sprite="Sprites/UI/Circle", pos=(0, 40)),
         icon("stuffImage", [0, 40], 280, "Sprites/Icons/Icon_Gem"),
-        rect("Caption", [0, -190], [760, 70], components=[text("Added to your collection", 44, color=CAPTION)]),
-        button("btn_Close", [0, -310], [420, 140], "OK", sprite="Sprites/UI/Button_Green", font=64),
+        rect("Caption", [0, -190], [760, 70], components=[text("Added to your collection", 44, color=CAPTION, keyword="col_added")]),
+        button("btn_Close", [0, -310], [420, 140], "OK", sprite="Sprites/UI/Button_Green", font=64, keyword="common_ok"),
     ])
     contents["components"].append({"type": "Animation", "clips": pop_clips(), "playAutomatically": False})
     return screen("UIPopup_StuffNotify", "The notice of a found stage item.",
@@ -313,9 +315,9 @@ def stuff_notify_popup():
                    "btn_Close": "Dim/contents/btn_Close"}, [dim([contents])])
 
 
-def character_card(title, name, kind, extra, height):
+def character_card(title, name, kind, extra, height, keyword):
     return face("Window", [900, height], "#1a2638ff", children=[
-        rect("Title", [0, height / 2 - 90], [840, 100], components=[text(title, 72, color=GOLD_TEXT, outline=6)]),
+        rect("Title", [0, height / 2 - 90], [840, 100], components=[text(title, 72, color=GOLD_TEXT, outline=6, keyword=keyword)]),
         face("Stage", [520, 520], INSET, sprite="Sprites/UI/Circle", pos=(0, height / 2 - 440)),
         rect("characterPos", [0, height / 2 - 440], [380, 380], components=[image("#ffffff", ICON.format(kind))]),
         rect("text_Name", [0, height / 2 - 770], [840, 100], components=[text(name, 68)]),
@@ -324,7 +326,8 @@ def character_card(title, name, kind, extra, height):
 
 def get_character_popup():
     card = character_card("NEW CREW MEMBER!", "ENGINEER", "Engineer", [
-        button("btn_Next", [0, -400], [460, 150], "NEXT", sprite="Sprites/UI/Button_Green", font=68)], 1000)
+        button("btn_Next", [0, -400], [460, 150], "NEXT", sprite="Sprites/UI/Button_Green", font=68, keyword="col_next")], 1000,
+        "col_new_crew_member")
     return screen("UIPopup_GetCharacter", "A character joins the crew.",
                   {"type": "UIPopup_GetCharacter", "text_Name": "Dim/Window/text_Name",
                    "characterPos": "Dim/Window/characterPos", "btn_Next": "Dim/Window/btn_Next"}, [dim([card])])
@@ -335,14 +338,14 @@ def new_character_popup():
               for g in ("Rare", "Epic", "Legend")]
     extra = [
         rect("Grade", [-210, 400], [90, 90], children=grades),
-        rect("Offer", [0, -230], [840, 70], components=[text("Join the crew for", 44, color=CAPTION)]),
+        rect("Offer", [0, -230], [840, 70], components=[text("Join the crew for", 44, color=CAPTION, keyword="col_join_for")]),
         button("btn_Gold", [-210, -360], [360, 150], "", sprite="Sprites/UI/Button_Green", children=[
             price_row("text_Price", [0, 0], "Sprites/Icons/Icon_Gold", "500", font=56, width=300)]),
         button("btn_Ads", [210, -360], [360, 150], "", sprite="Sprites/UI/Button_Orange", children=[
-            price_row("Free", [0, 0], "Sprites/Icons/Icon_Ad", "FREE", font=56, width=300)]),
-        button("btn_Next", [0, -530], [360, 110], "LATER", sprite="Sprites/UI/Button_Grey", font=48),
+            price_row("Free", [0, 0], "Sprites/Icons/Icon_Ad", "FREE", font=56, width=300, keyword="common_free")]),
+        button("btn_Next", [0, -530], [360, 110], "LATER", sprite="Sprites/UI/Button_Grey", font=48, keyword="col_later"),
     ]
-    card = character_card("NEW CHARACTER", "SUB SOLDIER", "SubSoldier", extra, 1300)
+    card = character_card("NEW CHARACTER", "SUB SOLDIER", "SubSoldier", extra, 1300, "col_new_character")
     return screen("UIPopup_NewCharacter", "A character on offer for gold or a video.",
                   {"type": "UIPopup_NewCharacter", "text_Name": "Dim/Window/text_Name",
                    "characterPos": "Dim/Window/characterPos", "text_Price": "Dim/Window/btn_Gold/text_PriceRow/text_Price",
@@ -361,7 +364,7 @@ def transition_popup():
     top = shutter("Top", 1, [0.5, 1])
     bottom = shutter("Bottom", 0, [0, 0.5])
     top["children"] = [rect("Label", [0, 90], [900, 120], anchor=[[0.5, 0], [0.5, 0]],
-                            components=[text("LOADING...", 84, color=GOLD_TEXT, outline=6)])]
+                            components=[text("LOADING...", 84, color=GOLD_TEXT, outline=6, keyword="col_loading")])]
     close = [[0, 0], [0.45, 1.0]]
     opened = [[0, 1.0], [0.45, 0.0]]
 

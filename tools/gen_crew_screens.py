@@ -56,11 +56,11 @@ def soldier_list(name, pos, size, columns=4):
          "vertical": True, "movementType": "Clamped"}], children=[viewport])
 
 
-def stat_row(name, label, icon, y):
+def stat_row(name, label, icon, y, keyword):
     """One value of the tank: icon, name, current value and the soldiers' share in green."""
     return rect(f"Stat_{name}", [190, y], [460, 60], children=[
         rect("Icon", [-200, 0], [54, 54], components=[image("#ffffff", icon)]),
-        rect("Label", [-80, 0], [170, 56], components=[left(label, 34, CAPTION)]),
+        rect("Label", [-80, 0], [170, 56], components=[left(label, 34, CAPTION, keyword)]),
         rect(f"text_{name}Current", [80, 0], [140, 56], components=[text("0", 40)]),
         rect(f"text_{name}Add", [190, 0], [110, 56], components=[text("", 34, color=ADD_TEXT)]),
     ])
@@ -91,7 +91,7 @@ def soldier_card():
             rect("check", [0, 0], [0, 0], anchor=STRETCH, active=False, components=[
                 image("#38d25a60", "Sprites/UI/Panel", sliced=True, raycast=True), {"type": "Button"}], children=[
                 rect("Mark", [58, 80], [70, 70], components=[image("#3ad860", "Sprites/UI/Circle")], children=[
-                    rect("Label", [0, 0], [70, 70], components=[text("OK", 30)])])]),
+                    rect("Label", [0, 0], [70, 70], components=[text("OK", 30, keyword="common_ok")])])]),
             rect("tutorialArrow", [0, 170], [110, 110], active=False, components=[image("#ffe14d", "Sprites/Icons/Icon_Arrow")]),
         ],
     }
@@ -100,13 +100,13 @@ def soldier_card():
 # ---------------------------------------------------------------------------------------
 # The tank and crew screen
 # ---------------------------------------------------------------------------------------
-def crew_slot(name, x, caption, locked=False):
+def crew_slot(name, x, caption, keyword, locked=False):
     children = [
         rect("Frame", [0, 0], [220, 260], components=[image("#ffffff", SLOT_FRAME, sliced=True)]),
         rect("select", [0, 0], [240, 280], active=False, components=[image("#ffe14d90", "Sprites/UI/Panel", sliced=True)]),
         rect("Anchor", [0, 0], CARD),
         rect("equipEffect", [0, 0], [260, 300], active=False, components=[image("#7dff8a70", "Sprites/UI/Panel", sliced=True)]),
-        rect("Caption", [0, -165], [240, 50], components=[text(caption, 34, color=CAPTION)]),
+        rect("Caption", [0, -165], [240, 50], components=[text(caption, 34, color=CAPTION, keyword=keyword)]),
     ]
     if locked:
         children.append(rect("lockSlot", [0, 0], [220, 260], components=[
@@ -115,30 +115,32 @@ def crew_slot(name, x, caption, locked=False):
             rect("btn_Slot2Open", [0, -62], [200, 110], components=[
                 image("#ffffff", "Sprites/UI/Button_Orange", sliced=True, raycast=True), {"type": "Button"}], children=[
                 rect("Ad", [-56, 0], [60, 60], components=[image("#ffffff", "Sprites/Icons/Icon_Ad")]),
-                rect("Label", [26, 0], [110, 60], components=[text("OPEN", 36)])])]))
+                rect("Label", [26, 0], [110, 60], components=[text("OPEN", 36, keyword="common_open")])])]))
     return rect(name, [x, 0], [240, 320], children=children)
 
 
 def tank_popup():
-    panel, close = window([1000, 1500], [0, -20], "TANK & CREW")
+    panel, close = window([1000, 1500], [0, -20], "TANK & CREW", keyword="crew_title")
     stats = [("Hp", "HP", "Hp"), ("Damage", "DAMAGE", "Attack"), ("Recovery", "REPAIR", "Recovery"),
              ("Speed", "SPEED", "Speed"), ("Cargo", "CARGO", "Cargo"), ("Drone", "DRONE", "Attack")]
+    stat_keys = {"Hp": "crew_hp", "Damage": "crew_damage", "Recovery": "crew_repair", "Speed": "crew_speed",
+                 "Cargo": "crew_cargo", "Drone": "crew_drone"}
     tank_view = rect("TankView", [0, 440], [920, 370], components=[image(INSET, "Sprites/UI/Panel", sliced=True)],
                      children=[
                          rect("text_Name", [-250, 150], [380, 60], active=False, components=[text("", 40)]),
                          rect("icon_Tank", [-250, 0], [340, 290], components=[image("#ffffff", "Sprites/Tanks/Tank_Level_1")]),
                          rect("icon_Drone", [-110, 120], [100, 100], active=False,
                               components=[image("#ffffff", "Sprites/Soldiers/Slot_Drone")]),
-                     ] + [stat_row(n, label, f"Sprites/Icons/Icon_Ability_{icon}", 150 - 60 * i)
+                     ] + [stat_row(n, label, f"Sprites/Icons/Icon_Ability_{icon}", 150 - 60 * i, stat_keys[n])
                           for i, (n, label, icon) in enumerate(stats)])
     slots = rect("Slots", [0, 80], [920, 330], children=[
-        crew_slot("Slot_1", -300, "SLOT 1"), crew_slot("Slot_2", 0, "SLOT 2", locked=True),
-        crew_slot("Slot_Drone_1", 300, "DRONE")])
+        crew_slot("Slot_1", -300, "SLOT 1", "crew_slot_1"), crew_slot("Slot_2", 0, "SLOT 2", "crew_slot_2", locked=True),
+        crew_slot("Slot_Drone_1", 300, "DRONE", "crew_drone")])
     bar = rect("CrewBar", [0, -170], [920, 130], children=[
-        rect("Caption", [-330, 0], [240, 70], components=[left("CREW", 52, GOLD_TEXT)]),
+        rect("Caption", [-330, 0], [240, 70], components=[left("CREW", 52, GOLD_TEXT, "crew_crew")]),
         rect("Badge", [-80, 0], [70, 70], components=[image("#ffffff", "Sprites/Icons/Icon_Badge")]),
         rect("text_BadgeCount", [20, 0], [120, 70], components=[left("0", 44)]),
-        button("btn_Upgrade", [300, 0], [300, 124], "MERGE", sprite="Sprites/UI/Button_Orange", font=50)])
+        button("btn_Upgrade", [300, 0], [300, 124], "MERGE", sprite="Sprites/UI/Button_Orange", font=50, keyword="crew_merge")])
     listing = soldier_list("List", [0, -510], [920, 510])
     fields = {
         "text_Name": "TankView/text_Name", "icon_Tank": "TankView/icon_Tank", "icon_Drone": "TankView/icon_Drone",
@@ -170,7 +172,7 @@ def ability_row(key, y):
 
 
 def info_popup():
-    panel, close = window([1000, 1500], [0, 0], "SOLDIER")
+    panel, close = window([1000, 1500], [0, 0], "SOLDIER", keyword="crew_soldier")
     head = rect("Head", [0, 410], [920, 380], components=[image(INSET, "Sprites/UI/Panel", sliced=True)], children=[
         rect("Portrait", [-240, 0], [320, 340], components=[image("#ffffff", SLOT_FRAME, sliced=True)], children=[
             rect("icon_Soldier", [0, 0], [280, 300], components=[image("#ffffff")])]),
@@ -187,9 +189,9 @@ def info_popup():
         rect("Badges", [-300, 40], [300, 80], children=[
             rect("Icon", [-90, 0], [70, 70], components=[image("#ffffff", "Sprites/Icons/Icon_Badge")]),
             rect("text_BadgeCount", [40, 0], [180, 70], components=[left("0", 46)])]),
-        rect("Caption", [-300, -40], [300, 60], components=[text("BADGES", 34, color=CAPTION)]),
+        rect("Caption", [-300, -40], [300, 60], components=[text("BADGES", 34, color=CAPTION, keyword="crew_badges")]),
         button("btn_LevelUp", [200, 0], [440, 170], "", sprite="Sprites/UI/Button_Green", children=[
-            rect("Title", [0, 36], [400, 70], components=[text("LEVEL UP", 54)]),
+            rect("Title", [0, 36], [400, 70], components=[text("LEVEL UP", 54, keyword="crew_level_up")]),
             rect("Price", [0, -40], [300, 64], children=[
                 rect("Icon", [-60, 0], [56, 56], components=[image("#ffffff", "Sprites/Icons/Icon_Badge")]),
                 rect("text_LevelUpPrice", [30, 0], [140, 60], components=[left("0", 44)])])]),
@@ -199,12 +201,15 @@ def info_popup():
             rect("Ad", [-110, 30], [70, 70], components=[image("#ffffff", "Sprites/Icons/Icon_Ad")]),
             rect("Badge", [0, 30], [70, 70], components=[image("#ffffff", "Sprites/Icons/Icon_Badge")]),
             rect("text_RvBadgeCount", [100, 30], [110, 64], components=[left("5", 46)]),
-            rect("Title", [0, -44], [320, 56], components=[text("FREE BADGES", 36)])]),
-        button("btn_Equip", [200, 0], [440, 170], "EQUIP", sprite="Sprites/UI/Button_Blue", font=60),
-        button("btn_UnEquip", [200, 0], [440, 170], "REMOVE", sprite="Sprites/UI/Button_Grey", font=60, active=False),
-        button("btn_Tutorial", [200, 0], [440, 170], "EQUIP", sprite="Sprites/UI/Button_Green", font=60, active=False),
+            rect("Title", [0, -44], [320, 56], components=[text("FREE BADGES", 36, keyword="crew_free_badges")])]),
+        button("btn_Equip", [200, 0], [440, 170], "EQUIP", sprite="Sprites/UI/Button_Blue", font=60, keyword="crew_equip"),
+        button("btn_UnEquip", [200, 0], [440, 170], "REMOVE", sprite="Sprites/UI/Button_Grey", font=60, active=False,
+               keyword="crew_remove"),
+        button("btn_Tutorial", [200, 0], [440, 170], "EQUIP", sprite="Sprites/UI/Button_Green", font=60, active=False,
+               keyword="crew_equip"),
     ])
-    badge_notice = notice("badgeNotEnough", [0, -300], "Not enough badges", color="#ff5a4a")
+    badge_notice = notice("badgeNotEnough", [0, -300], "Not enough badges", color="#ff5a4a",
+                          keyword="noti_not_enough_badges")
     fields = {
         "text_Name": "Head/text_Name", "text_Level": "Head/text_Level", "text_Grade": "Head/text_Grade",
         "text_SoldierType": "Head/TypeRow/text_SoldierType", "text_AbilityA": "Abilities/abilityA/text_AbilityA",
@@ -235,22 +240,22 @@ def material_slot(i, x):
 
 
 def upgrade_popup():
-    panel, close = window([1000, 1500], [0, -20], "MERGE")
+    panel, close = window([1000, 1500], [0, -20], "MERGE", keyword="crew_merge")
     xs = [-300, 0, 300]
     materials = rect("Materials", [0, 480], [920, 290], children=[material_slot(i, x) for i, x in enumerate(xs)])
     preview = rect("Result", [0, 180], [920, 290], components=[image(INSET, "Sprites/UI/Panel", sliced=True)], children=[
-        rect("Caption", [-300, 90], [280, 60], components=[text("RESULT", 40, color=CAPTION)]),
+        rect("Caption", [-300, 90], [280, 60], components=[text("RESULT", 40, color=CAPTION, keyword="crew_result")]),
         rect("Arrow", [-300, -10], [90, 90], components=[image(GOLD_TEXT, "Sprites/Icons/Icon_Arrow")]),
         rect("Frame", [0, 0], [230, 270], components=[image("#ffffff", SLOT_FRAME, sliced=True)], children=[
             rect("Anchor", [0, 0], CARD)]),
-        rect("Hint", [300, 0], [260, 200], components=[dict(text("Pick 3 of one type and grade", 34, color=CAPTION), wrap=True)]),
+        rect("Hint", [300, 0], [260, 200], components=[dict(text("Pick 3 of one type and grade", 34, color=CAPTION, keyword="crew_merge_hint"), wrap=True)]),
     ])
     buy = rect("BuyRow", [0, -60], [920, 160], children=[
         rect("badgeInfo", [-300, 0], [280, 80], children=[
             rect("Icon", [-90, 0], [70, 70], components=[image("#ffffff", "Sprites/Icons/Icon_Badge")]),
             rect("text_BadgeCount", [40, 0], [180, 70], components=[left("0", 46)])]),
         button("btn_Upgrade", [200, 0], [440, 150], "", sprite="Sprites/UI/Button_Green", active=False, children=[
-            rect("Title", [0, 30], [400, 64], components=[text("MERGE", 52)]),
+            rect("Title", [0, 30], [400, 64], components=[text("MERGE", 52, keyword="crew_merge")]),
             rect("Price", [0, -36], [300, 60], children=[
                 rect("icon_PriceType", [-60, 0], [54, 54], components=[image("#ffffff", "Sprites/Icons/Icon_Badge")]),
                 rect("text_Price", [30, 0], [140, 56], components=[left("0", 42)])])]),
@@ -265,7 +270,8 @@ def upgrade_popup():
     }
     return popup_root("UIPopup_SoldierUpgrade", "The grade merge.", fields,
                       [panel, materials, preview, buy, listing,
-                       notice("badgeNotEnough", [0, -190], "Not enough badges", color="#ff5a4a"), close])
+                       notice("badgeNotEnough", [0, -190], "Not enough badges", color="#ff5a4a",
+                              keyword="noti_not_enough_badges"), close])
 
 
 def result_ability(key, y):
@@ -278,7 +284,7 @@ def result_ability(key, y):
 
 
 def result_popup():
-    panel, _ = window([900, 1300], [0, 0], "PROMOTED!")
+    panel, _ = window([900, 1300], [0, 0], "PROMOTED!", keyword="crew_promoted")
     head = rect("Head", [0, 250], [800, 480], children=[
         rect("icon_SoldierGradeBg", [0, 40], [340, 380], components=[image("#ffffff")], children=[
             rect("icon_Soldier", [0, 0], [300, 320], components=[image("#ffffff")]),
@@ -287,7 +293,7 @@ def result_popup():
     ])
     level = rect("text_Level", [0, -30], [500, 70], components=[text("Lv. 1", 50)])
     abilities = rect("Abilities", [0, -200], [800, 270], children=[result_ability("A", 65), result_ability("B", -65)])
-    ok = button("btn_Ok", [0, -490], [460, 160], "OK", sprite="Sprites/UI/Button_Green", font=64)
+    ok = button("btn_Ok", [0, -490], [460, 160], "OK", sprite="Sprites/UI/Button_Green", font=64, keyword="common_ok")
     fields = {
         "text_Name": "Head/text_Name", "text_Level": "text_Level", "icon_Soldier": "Head/icon_SoldierGradeBg/icon_Soldier",
         "icon_SoldierType": "Head/icon_SoldierGradeBg/icon_SoldierType", "icon_SoldierGradeBg": "Head/icon_SoldierGradeBg",

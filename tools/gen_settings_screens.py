@@ -49,16 +49,17 @@ def touch_area(name, pos, size):
 # ---------------------------------------------------------------------------------------
 # Settings
 # ---------------------------------------------------------------------------------------
-def face(name, sprite, icon, lines, active=True):
+def face(name, sprite, icon, lines, keyword, active=True):
     """One face of a grid cell: a button filling the cell with its icon, and its caption to
-    the right of the cell (the caption takes taps too, so the whole row is the button)."""
+    the right of the cell (the caption takes taps too, so the whole row is the button).
+    keyword: the translation of the caption (of the upper line when there are two)."""
     captions = []
     if len(lines) == 1:
-        captions.append(rect("Text", [0, 0], [0, 0], anchor=STRETCH, components=[text(lines[0], 48, align="MiddleLeft")]))
+        captions.append(rect("Text", [0, 0], [0, 0], anchor=STRETCH, components=[text(lines[0], 48, align="MiddleLeft", keyword=keyword)]))
     else:
         top, bottom = lines
         captions.append(rect("Caption", [0, 24], [0, 56], anchor=[[0, 0.5], [1, 0.5]],
-                             components=[text(top, 36, color=MUTED_TEXT, align="MiddleLeft")]))
+                             components=[text(top, 36, color=MUTED_TEXT, align="MiddleLeft", keyword=keyword)]))
         captions.append(rect(bottom, [0, -24], [0, 62], anchor=[[0, 0.5], [1, 0.5]],
                              components=[text("English", 48, color=GOLD_TEXT, align="MiddleLeft")]))
     return rect(name, [0, 0], [0, 0], anchor=STRETCH, active=active, components=[
@@ -74,16 +75,16 @@ def cell(name, faces):
 
 def setting_grid():
     cells = [
-        cell("Sound", [face("btn_SoundOn", "Sprites/UI/Button_Green", "Icon_Sound_On", ["SOUND: ON"]),
-                       face("btn_SoundOff", "Sprites/UI/Button_Grey", "Icon_Sound_Off", ["SOUND: OFF"], active=False)]),
-        cell("Haptic", [face("btn_HapticOn", "Sprites/UI/Button_Green", "Icon_Haptic_On", ["VIBRATION: ON"]),
-                        face("btn_HapticOff", "Sprites/UI/Button_Grey", "Icon_Haptic_Off", ["VIBRATION: OFF"],
+        cell("Sound", [face("btn_SoundOn", "Sprites/UI/Button_Green", "Icon_Sound_On", ["SOUND: ON"], "set_sound_on"),
+                       face("btn_SoundOff", "Sprites/UI/Button_Grey", "Icon_Sound_Off", ["SOUND: OFF"], "set_sound_off", active=False)]),
+        cell("Haptic", [face("btn_HapticOn", "Sprites/UI/Button_Green", "Icon_Haptic_On", ["VIBRATION: ON"], "set_vibration_on"),
+                        face("btn_HapticOff", "Sprites/UI/Button_Grey", "Icon_Haptic_Off", ["VIBRATION: OFF"], "set_vibration_off",
                              active=False)]),
         cell("btn_ReduceMotion", [
-            face("On", "Sprites/UI/Button_Orange", "Icon_Motion_Reduced", ["REDUCE MOTION: ON"], active=False),
-            face("Off", "Sprites/UI/Button_Blue", "Icon_Motion_Full", ["REDUCE MOTION: OFF"])]),
-        cell("Language", [face("btn_Language", "Sprites/UI/Button_Blue", "Icon_Language", ["LANGUAGE", "text_Language"])]),
-        cell("Rate", [face("btn_RateUs", "Sprites/UI/Button_Orange", "Icon_Star", ["RATE THE GAME"])]),
+            face("On", "Sprites/UI/Button_Orange", "Icon_Motion_Reduced", ["REDUCE MOTION: ON"], "set_reduce_motion_on", active=False),
+            face("Off", "Sprites/UI/Button_Blue", "Icon_Motion_Full", ["REDUCE MOTION: OFF"], "set_reduce_motion_off")]),
+        cell("Language", [face("btn_Language", "Sprites/UI/Button_Blue", "Icon_Language", ["LANGUAGE", "text_Language"], "set_language")]),
+        cell("Rate", [face("btn_RateUs", "Sprites/UI/Button_Orange", "Icon_Star", ["RATE THE GAME"], "set_rate")]),
     ]
     return rect("Grid", [-295, GRID_TOP], [200, GRID_H], pivot=[0.5, 1], components=[
         {"type": "GridLayoutGroup", "cellSize": [200, 140], "spacing": [0, 20], "constraint": "FixedColumnCount",
@@ -103,15 +104,16 @@ def setting_popup():
         "url_Youtube": "https://example.com/tankyard/youtube",
         "url_Community": "https://example.com/tankyard/community",
     }
-    panel = frame("SETTINGS", PANEL_H)
+    panel = frame("SETTINGS", PANEL_H, keyword="set_title")
     panel["children"] += [
         setting_grid(),
-        rect("Follow", [0, -320], [800, 60], components=[text("FOLLOW US", 40, color=MUTED_TEXT)]),
+        rect("Follow", [0, -320], [800, 60], components=[text("FOLLOW US", 40, color=MUTED_TEXT, keyword="set_follow")]),
         social_button("btn_Twitter", -270, "Icon_Social_Twitter"),
         social_button("btn_Instagram", -90, "Icon_Social_Instagram"),
         social_button("btn_Youtube", 90, "Icon_Social_Youtube"),
         social_button("btn_Community", 270, "Icon_Social_Community"),
-        button("btn_Privacy", [0, -590], [400, 110], "PRIVACY", sprite="Sprites/UI/Button_Grey", font=42),
+        button("btn_Privacy", [0, -590], [400, 110], "PRIVACY", sprite="Sprites/UI/Button_Grey", font=42,
+               keyword="set_privacy"),
         rect("Version", [0, -680], [400, 60], components=[text("0.0.0", 36, color=MUTED_TEXT)]),
         touch_area("DebugTouch_1", [-330, PANEL_H / 2 - 90], [200, 130]),
         touch_area("DebugTouch_2", [-380, -680], [160, 120]),
@@ -120,7 +122,7 @@ def setting_popup():
     ]
     cheat = rect("TextCheat", [0, PANEL_H / 2 + 80], [700, 110], components=[
         image("#14161ce8", "Sprites/UI/Panel", sliced=True)], children=[
-        rect("Label", [0, 0], [660, 90], components=[text("DEVELOPER MODE ON", 52, color=GOLD_TEXT)])])
+        rect("Label", [0, 0], [660, 90], components=[text("DEVELOPER MODE ON", 52, color=GOLD_TEXT, keyword="set_developer_mode")])])
     g = f"{grid_path}/"
     return {
         "_comment": "The settings popup, written by tools/gen_settings_screens.py: a column of switches whose rows "
@@ -158,21 +160,23 @@ def star(i):
 
 def rate_popup():
     rate_page = rect("rate", [0, 0], [0, 0], anchor=STRETCH, children=[
-        rect("Question", [0, 280], [860, 90], components=[text("Enjoying the game?", 60)]),
-        rect("Hint", [0, 190], [860, 60], components=[text("Tap a star to rate it", 40, color=MUTED_TEXT)]),
+        rect("Question", [0, 280], [860, 90], components=[text("Enjoying the game?", 60, keyword="rate_question")]),
+        rect("Hint", [0, 190], [860, 60], components=[text("Tap a star to rate it", 40, color=MUTED_TEXT, keyword="rate_hint")]),
     ] + [star(i) for i in range(1, 6)] + [
-        button("btn_Rate", [0, -250], [560, 160], "SUBMIT", sprite="Sprites/UI/Button_Green", font=64, active=False),
+        button("btn_Rate", [0, -250], [560, 160], "SUBMIT", sprite="Sprites/UI/Button_Green", font=64, active=False,
+               keyword="rate_submit"),
         rect("btn_Rate_Dis", [0, -250], [560, 160], components=[
             image("#ffffff", "Sprites/UI/Button_Grey", sliced=True)], children=[
-            rect("Label", [0, 0], [520, 120], components=[text("PICK A RATING", 52, color=MUTED_TEXT)])]),
+            rect("Label", [0, 0], [520, 120], components=[text("PICK A RATING", 52, color=MUTED_TEXT, keyword="rate_pick")])]),
     ])
     thanks = rect("thanks", [0, 0], [0, 0], anchor=STRETCH, active=False, children=[
         rect("Icon", [0, 170], [220, 220], components=[image("#ffffff", "Sprites/Icons/Icon_Star")]),
-        rect("Label", [0, -20], [840, 90], components=[text("Thank you!", 72, color=GOLD_TEXT)]),
-        rect("Text", [0, -110], [840, 70], components=[text("Your rating helps the game grow.", 42, color=MUTED_TEXT)]),
-        button("btn_Ok", [0, -290], [520, 160], "OK", sprite="Sprites/UI/Button_Green", font=64),
+        rect("Label", [0, -20], [840, 90], components=[text("Thank you!", 72, color=GOLD_TEXT, keyword="rate_thanks")]),
+        rect("Text", [0, -110], [840, 70], components=[text("Your rating helps the game grow.", 42, color=MUTED_TEXT,
+                                                                     keyword="rate_thanks_text")]),
+        button("btn_Ok", [0, -290], [520, 160], "OK", sprite="Sprites/UI/Button_Green", font=64, keyword="common_ok"),
     ])
-    panel = frame("RATE US", 1100)
+    panel = frame("RATE US", 1100, keyword="rate_title")
     panel["children"] += [rate_page, thanks, close_button(460)]
     return {
         "_comment": "The rating popup, written by tools/gen_settings_screens.py: five stars, submit once a star is "

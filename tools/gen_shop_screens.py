@@ -61,7 +61,7 @@ def rv_offer(name, x, sprite):
         rect("btn_GetRv", [0, -100], [240, 110], active=False, components=[
             image("#ffffff", "Sprites/UI/Button_Green", sliced=True, raycast=True), {"type": "Button"}], children=[
             icon("Ad", [-70, 0], "Icon_Ad", 70),
-            rect("Label", [30, 0], [140, 80], components=[text("FREE", 44)])]),
+            rect("Label", [30, 0], [140, 80], components=[text("FREE", 44, keyword="common_free")])]),
         rect("btn_GetRv_Dis", [0, -100], [240, 110], active=False, components=[
             image("#ffffff", "Sprites/UI/Button_Grey", sliced=True)], children=[
             icon("Timer", [-82, 0], "Icon_Timer", 56),
@@ -73,7 +73,7 @@ def shop_popup():
     offers = rect("Offers", [0, 420], [900, 330], children=[
         rv_offer("item_ShopRv_Gold", -300, "Icon_Gold"), rv_offer("item_ShopRv_Gem", 0, "Icon_Gem"),
         rv_offer("item_ShopRv_Key", 300, "Icon_Key")])
-    caption = rect("BoxCaption", [0, 190], [860, 70], components=[text("CREW BOXES", 48, color=SOFT_TEXT)])
+    caption = rect("BoxCaption", [0, 190], [860, 70], components=[text("CREW BOXES", 48, color=SOFT_TEXT, keyword="shop_boxes")])
     # The rows are laid top-down from just under the caption; three fit the panel.
     content = rect("Content", [0, 150], [860, 0], pivot=[0.5, 1], components=[
         {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": "UpperCenter",
@@ -85,7 +85,7 @@ def shop_popup():
         "item_ShopRv_Key": "Offers/item_ShopRv_Key", "btn_Close": "btn_Close"},
         "The shop, written by tools/gen_shop_screens.py: video offers that cool down after use, and the soldier "
         "boxes for gems or keys.")
-    doc["children"] = [frame("SHOP", 1560), offers, caption, content, close_button(690)]
+    doc["children"] = [frame("SHOP", 1560, keyword="shop_title"), offers, caption, content, close_button(690)]
     return doc
 
 
@@ -131,7 +131,7 @@ def item_info_popup():
         image("#ffffff", "Sprites/UI/Button_Orange", sliced=True, raycast=True), {"type": "Button"}], children=[
         price_face("Face", "Icon_Key", "text_PriceTutorial", active=True)])
     keys = rect("KeyInfo", [0, -150], [420, 90], components=[image("#14161cb0", "Sprites/UI/Panel", sliced=True)],
-                children=[rect("Caption", [-80, 0], [200, 70], components=[text("YOU HAVE", 36, color=SOFT_TEXT)]),
+                children=[rect("Caption", [-80, 0], [200, 70], components=[text("YOU HAVE", 36, color=SOFT_TEXT, keyword="shop_you_have")]),
                           icon("Key", [60, 0], "Icon_Key", 64),
                           rect("Count", [150, 0], [110, 70], components=[text("0", 48, align="MiddleLeft")])])
     doc = popup_root("UIPopup_ShopItemInfo", {
@@ -141,7 +141,7 @@ def item_info_popup():
         "btn_Tutorial": "btn_Tutorial", "btn_Close": "btn_Close", "keyInfo": "KeyInfo"},
         "A soldier box's detail, written by tools/gen_shop_screens.py: pay in gems, or in keys when enough are owned.")
     doc["children"] = [
-        frame("CREW BOX", 1100),
+        frame("CREW BOX", 1100, keyword="shop_box"),
         rect("Name", [0, 330], [820, 90], components=[text("", 64)]),
         rect("BoxBg", [0, 90], [340, 340], components=[image("#2f3a4e", "Sprites/UI/Circle")], children=[
             rect("Box", [0, 0], [290, 290], components=[image("#ffffff")])]),
@@ -169,8 +169,8 @@ def item_get_popup():
     ])
     empty_notice = rect("EmptyNotice", [0, -60], [820, 200], active=False, components=[
         image("#14161ce0", "Sprites/UI/Panel", sliced=True)], children=[
-        rect("Label", [0, 30], [780, 70], components=[text("Nobody came out of this box.", 46)]),
-        rect("Hint", [0, -40], [780, 60], components=[text("Nothing was charged.", 40, color=SOFT_TEXT)])])
+        rect("Label", [0, 30], [780, 70], components=[text("Nobody came out of this box.", 46, keyword="shop_box_empty")]),
+        rect("Hint", [0, -40], [780, 60], components=[text("Nothing was charged.", 40, color=SOFT_TEXT, keyword="shop_not_charged")])])
     doc = popup_root("UIPopup_ShopItemGet", {
         "type": "UIPopup_ShopItemGet", "text_Name": "getSoldier/Name", "text_Level": "getSoldier/Level",
         "icon_Box": "Box", "icon_GradeBg": "getSoldier/GradeBg", "icon_Soldier": "getSoldier/GradeBg/Soldier",
@@ -179,11 +179,11 @@ def item_get_popup():
         "The box result, written by tools/gen_shop_screens.py: the box opens and the soldier drawn joins the crew.")
     doc["children"] = [
         rect("Dim", [0, 0], [0, 0], anchor=STRETCH, components=[image("#000000a0", "Sprites/UI/Dim", raycast=True)]),
-        frame("NEW CREW", 1300),
-        rect("Box", [0, 420], [220, 220], components=[
+        frame("NEW CREW", 1300, keyword="shop_new_crew"),
+        rect("Box", [0, 390], [200, 200], components=[
             image("#ffffff"), {"type": "Animation", "clips": [box_open_clip()], "playAutomatically": False}]),
         soldier, empty_notice,
-        button("btn_Get", [0, -520], [520, 160], "GET", sprite="Sprites/UI/Button_Green", font=72)]
+        button("btn_Get", [0, -520], [520, 160], "GET", sprite="Sprites/UI/Button_Green", font=72, keyword="shop_get")]
     return doc
 
 
@@ -197,10 +197,10 @@ def drop_box_get():
                      "stands at.")
     panel = rect("Panel", [0, -330], [900, 560], components=[image("#262b36f4", "Sprites/UI/Panel", sliced=True,
                                                                    raycast=True)], children=[
-        rect("Title", [0, 200], [700, 90], components=[text("SUPPLY BOX", 64, color=GOLD_TEXT, outline=6)]),
+        rect("Title", [0, 200], [700, 90], components=[text("SUPPLY BOX", 64, color=GOLD_TEXT, outline=6, keyword="shop_supply_box")]),
         rect("Box", [-250, 10], [220, 220], components=[image("#ffffff", "Images/UIIcon/Box_Special")]),
-        rect("Desc", [120, 10], [500, 160], components=[dict(text("Watch a video to open this box.", 44), wrap=True)]),
-        button("btn_AdsGet", [0, -180], [520, 150], "OPEN", sprite="Sprites/UI/Button_Green", font=64,
+        rect("Desc", [120, 10], [500, 160], components=[dict(text("Watch a video to open this box.", 44, keyword="shop_supply_box_desc"), wrap=True)]),
+        button("btn_AdsGet", [0, -180], [520, 150], "OPEN", sprite="Sprites/UI/Button_Green", font=64, keyword="common_open",
                children=[icon("Ad", [-190, 0], "Icon_Ad", 84)]),
         rect("btn_Close", [390, 220], [110, 110], components=[
             image("#ffffff", "Sprites/UI/Button_Grey", sliced=True, raycast=True), {"type": "Button"}], children=[

@@ -39,8 +39,8 @@ ROW_ICONS = [("Hp", "Hp"), ("Damage", "Attack"), ("FireSpeed", "AttackSpeed"), (
              ("Speed", "Speed")]
 
 
-def left(value, size, color="#ffffff"):
-    return text(value, size, color=color, align="MiddleLeft")
+def left(value, size, color="#ffffff", keyword=None):
+    return text(value, size, color=color, align="MiddleLeft", keyword=keyword)
 
 
 def window(size, pos, title, keyword=None):

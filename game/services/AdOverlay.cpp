@@ -17,9 +17,8 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 }  // namespace
 
 void AdOverlay::Reflect(engine::Fields<AdOverlay>& f) {
-    f("text_Countdown", &AdOverlay::text_Countdown)("text_Title", &AdOverlay::text_Title)(
-        "btn_AdClose", &AdOverlay::btn_AdClose)("btn_AdSkip", &AdOverlay::btn_AdSkip)("rewardNote",
-                                                                                    &AdOverlay::rewardNote);
+    f("text_Countdown", &AdOverlay::text_Countdown)("title", &AdOverlay::title)("titleReward", &AdOverlay::titleReward)(
+        "btn_AdClose", &AdOverlay::btn_AdClose)("btn_AdSkip", &AdOverlay::btn_AdSkip)("rewardNote", &AdOverlay::rewardNote);
 }
 
 void AdOverlay::Awake() {
@@ -44,7 +43,8 @@ AdOverlay* AdOverlay::Create(bool rewarded) {
 
 void AdOverlay::SetRewarded(bool rewarded) {
     rewarded_ = rewarded;
-    if (engine::ui::Text* t = text_Title.Get()) t->SetText(rewarded ? "REWARD VIDEO" : "AD");
+    Show(title, !rewarded);
+    Show(titleReward, rewarded);
     Show(rewardNote, rewarded);
     Show(btn_AdSkip, rewarded);
 }

@@ -24,7 +24,8 @@ public:
     static constexpr const char* kObjectName = "AdOverlay";
 
     engine::Ref<engine::ui::Text> text_Countdown;
-    engine::Ref<engine::ui::Text> text_Title;
+    engine::Ref<engine::GameObject> title;         // "AD"
+    engine::Ref<engine::GameObject> titleReward;   // "REWARD VIDEO", in its place for a rewarded video
     engine::Ref<engine::GameObject> btn_AdClose;
     engine::Ref<engine::GameObject> btn_AdSkip;   // the rewarded video's early close
     engine::Ref<engine::GameObject> rewardNote;   // "watch to the end for your reward"

@@ -172,6 +172,7 @@ TEST_F(LocalAdProviderTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->btn_AdSkip->activeSelf());
     EXPECT_FALSE(o->btn_AdClose->activeSelf()) << "no close button before the end";
+    EXPECT_TRUE(o->titleReward->activeSelf() && !o->title->activeSelf()) << "a rewarded video is titled as one";
     Run(1);
     o->Close_OnClick();  // a tap that could not have happened does nothing
     Run(0.25f);
@@ -203,6 +204,7 @@ TEST_F(LocalAdProviderTest, AnInterstitialClosesOnlyAfterItsCountdown) {
     game::AdOverlay* o = net.Overlay();
     ASSERT_NE(o, nullptr);
     EXPECT_FALSE(o->btn_AdSkip->activeSelf()) << "an interstitial has no early close";
+    EXPECT_TRUE(o->title->activeSelf() && !o->titleReward->activeSelf());
     o->Skip_OnClick();
     Run(0.5f);
     EXPECT_TRUE(TakeLines().empty());
