@@ -29,7 +29,7 @@ float SoldierBonus(SoldierAbilityType type);
 void RecomputeCrewStats();
 // Reports to the stage's current quest when it is of that type and goal.
 void ReportQuest(QuestType type, QuestGoalType goal, int amount);
-// The table row of an owned soldier; logs the spec'd line and answers null when missing.
+// The table row of an owned soldier; logs the missing row (id, level, grade) and answers null.
 const SoldierTableData* SoldierRow(int id, int level, int grade, const char* what = "soldierTableData");
 
 void Show(const engine::Ref<engine::GameObject>& r, bool on);
