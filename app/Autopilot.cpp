@@ -126,7 +126,7 @@ void Autopilot::PressPlay() {
     game::UILobby* lobby = game::UIManager::IsInstance() ? game::UIManager::instance()->GetLobbyUI() : nullptr;
     if (!lobby || !lobby->IsShown()) return;
     lobby->holdAutoStart = true;
-    if (PointerPress::Reachable(lobby->startPlayButton.Get())) playPress_.Begin(lobby->startPlayButton.Get());
+    playPress_.BeginIfReachable(lobby->startPlayButton.Get());
 }
 
 void Autopilot::Update() {

@@ -8,13 +8,13 @@ namespace app {
 
 void AutopilotAds::Step() {
     if (press_.busy()) {
-        if (press_.Step()) ++closed_;
+        press_.Step();
         return;
     }
     engine::Scene* scene = engine::Scene::Current();
     game::AdOverlay* overlay = scene ? scene->FindObjectOfType<game::AdOverlay>() : nullptr;
     engine::GameObject* close = overlay ? overlay->btn_AdClose.Get() : nullptr;
-    if (close && close->activeInHierarchy() && PointerPress::Reachable(close)) press_.Begin(close);
+    press_.BeginIfReachable(close);
 }
 
 }  // namespace app

@@ -9,12 +9,9 @@ class AutopilotAds {
 public:
     // Once per frame.
     void Step();
-    // Ads closed so far.
-    int closed() const { return closed_; }
 
 private:
     PointerPress press_;
-    int closed_ = 0;
 };
 
 }  // namespace app

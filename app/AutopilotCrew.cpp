@@ -48,17 +48,16 @@ AutopilotCrew::Want AutopilotCrew::Wanted(game::Stage& stage) const {
     using game::QuestGoalType;
     using game::QuestType;
     // A quest that has reached its goal waits for its claim, not for more crew work.
-    const game::QuestCompleteData* rec = q ? game::UserDataManager::instance()->GetQuestCompleteData(q->StageNo, q->Id) : nullptr;
-    if (rec && rec->isComplete) return Want::None;
+    if (q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id)) return Want::None;
     if (game::QuestRules::Is(q, QuestType::Equip, QuestGoalType::Soldier) ||
         game::QuestRules::Is(q, QuestType::GetItem, QuestGoalType::TutoSoldierBox))
-        return SoldiersOwned() > SoldiersEquipped() ? Want::Equip : Want::None;
-    if (game::QuestRules::Is(q, QuestType::LevelUp, QuestGoalType::Soldier)) return SoldiersOwned() > 0 ? Want::LevelUp : Want::None;
+        return owned_ > equipped_ ? Want::Equip : Want::None;
+    if (game::QuestRules::Is(q, QuestType::LevelUp, QuestGoalType::Soldier)) return owned_ > 0 ? Want::LevelUp : Want::None;
     return Want::None;
 }
 
 bool AutopilotCrew::Press(engine::GameObject* go) {
-    if (!Shown(go) || !PointerPress::Reachable(go) || !press_.Begin(go)) return false;
+    if (!press_.BeginIfReachable(go)) return false;
     cooldown_ = kSettle;
     return true;
 }

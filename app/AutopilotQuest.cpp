@@ -70,8 +70,7 @@ bool AutopilotQuest::TapBuild(engine::GameObject* popup, game::BuildType type) {
 
 bool AutopilotQuest::Tap(engine::GameObject* root, const char* path) {
     engine::GameObject* b = Shown(root, path);
-    if (!b || !PointerPress::Reachable(b)) return false;
-    if (!press_.Begin(b)) return false;
+    if (!press_.BeginIfReachable(b)) return false;
     cooldown_ = kTapGap;
     return true;
 }
@@ -84,8 +83,9 @@ bool AutopilotQuest::HandleQuestScreens() {
     return false;
 }
 
-bool AutopilotQuest::HandleBuildingScreens(game::Stage& stage, const game::QuestData* q) {
+bool AutopilotQuest::HandleBuildingScreens(const game::QuestData* q) {
     using game::QuestType;
+    const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
     // Nothing more to press: leave, and fight a while before coming back (whatever could
     // not be bought wants gold; a tank parked in the zone would never see the screen again).
     auto finish = [&](engine::GameObject* popup) {
@@ -99,14 +99,12 @@ bool AutopilotQuest::HandleBuildingScreens(game::Stage& stage, const game::Quest
     if (engine::GameObject* f = Open<game::UIPopup_Factory>()) {
         if (TapBuild(f, game::BuildType::Factory)) return true;
         // One level at a time, and none once the quest's level is there.
-        const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
         const char* row = q && !done && q->QuestType == QuestType::Upgrade ? FactoryRow(q->QuestGoalType) : nullptr;
         if (row && Tap(f, row)) return true;
         return finish(f);
     }
     if (engine::GameObject* r = Open<game::UIPopup_Radar>()) {
         if (TapBuild(r, game::BuildType::Radar)) return true;
-        const bool done = q && game::UserDataManager::instance()->IsCompleteQuest(q->StageNo, q->Id);
         if (!done && game::QuestRules::Is(q, QuestType::Upgrade, game::QuestGoalType::Radar) && Tap(r, "radar/btn_Upgrade"))
             return true;
         return finish(r);
@@ -115,28 +113,21 @@ bool AutopilotQuest::HandleBuildingScreens(game::Stage& stage, const game::Quest
         if (TapBuild(rep, game::BuildType::Repair)) return true;
         return finish(rep);
     }
-    (void)stage;
     return false;
 }
 
-void AutopilotQuest::WatchClaims(game::Stage& stage, double seconds) {
-    (void)stage;
+void AutopilotQuest::WatchClaims(double seconds, bool record) {
     const int stageNo = game::StageManager::instance()->currentStageNo;
     for (const game::QuestCompleteData& r : game::UserDataManager::instance()->questData.QuestCompleteDatas) {
         if (r.stage != stageNo || !r.isGetReward) continue;
-        if (seen_.insert({r.stage, r.id}).second) claimed_.push_back({r.stage, r.id, seconds});
+        if (seen_.insert({r.stage, r.id}).second && record) claimed_.push_back({r.stage, r.id, seconds});
     }
 }
 
 bool AutopilotQuest::Step(game::Stage& stage, double seconds) {
-    if (!seeded_) {
-        // Quests claimed before this run are not this run's.
-        seeded_ = true;
-        const int stageNo = game::StageManager::instance()->currentStageNo;
-        for (const game::QuestCompleteData& r : game::UserDataManager::instance()->questData.QuestCompleteDatas)
-            if (r.stage == stageNo && r.isGetReward) seen_.insert({r.stage, r.id});
-    }
-    WatchClaims(stage, seconds);
+    // Quests claimed before this run are not this run's.
+    WatchClaims(seconds, seeded_);
+    seeded_ = true;
     const float dt = engine::Time::deltaTime();
     if (poorTimer_ > 0) poorTimer_ -= dt;
     if (press_.busy()) {
@@ -148,7 +139,7 @@ bool AutopilotQuest::Step(game::Stage& stage, double seconds) {
         return true;
     }
     if (HandleQuestScreens()) return true;
-    return HandleBuildingScreens(stage, stage.CurrentQuest());
+    return HandleBuildingScreens(stage.CurrentQuest());
 }
 
 std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
@@ -175,7 +166,7 @@ std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
     switch (q->QuestType) {
         case QuestType::Build:
             // Oil for the price first: the fight brings it.
-            if (!CanBuild(game::QuestRules::GoalBuilding(q->QuestGoalType))) return std::nullopt;
+            if (!buildingPaid) return std::nullopt;
             switch (game::QuestRules::GoalBuilding(q->QuestGoalType)) {
                 case BuildType::Market: return at(stage.Build_Market());
                 case BuildType::Factory: return at(stage.Build_Factory());

@@ -49,8 +49,9 @@ private:
     bool Tap(engine::GameObject* root, const char* path);
     bool TapBuild(engine::GameObject* popup, game::BuildType type);
     bool HandleQuestScreens();
-    bool HandleBuildingScreens(game::Stage& stage, const game::QuestData* quest);
-    void WatchClaims(game::Stage& stage, double seconds);
+    bool HandleBuildingScreens(const game::QuestData* quest);
+    // Notes the quests claimed since the last look; `record` false only marks them seen.
+    void WatchClaims(double seconds, bool record);
 };
 
 }  // namespace app

@@ -17,11 +17,11 @@ void AutopilotRevival::Step(float dt) {
         return;
     }
     if (!triedVideo_) {
-        if (PointerPress::Reachable(popup->btn_Revival.Get()) && press_.Begin(popup->btn_Revival.Get())) triedVideo_ = true;
+        if (press_.BeginIfReachable(popup->btn_Revival.Get())) triedVideo_ = true;
         return;
     }
     wait_ += dt;
-    if (wait_ >= kVideoWait && PointerPress::Reachable(popup->btn_Close.Get())) press_.Begin(popup->btn_Close.Get());
+    if (wait_ >= kVideoWait) press_.BeginIfReachable(popup->btn_Close.Get());
 }
 
 }  // namespace app

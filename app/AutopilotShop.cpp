@@ -3,8 +3,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/data/QuestData.h"
 #include "game/data/ShopTableData.h"
-#include "game/shop/ShopRewards.h"
+#include "game/quest/QuestRules.h"
 #include "game/save/UserDataManager.h"
+#include "game/services/Analytics.h"
+#include "game/shop/ShopRewards.h"
 #include "game/shop/UIListItem_ShopSoldierBox.h"
 #include "game/shop/UIPopup_Shop.h"
 #include "game/shop/UIPopup_ShopItemGet.h"
@@ -18,11 +20,9 @@ namespace app {
 
 namespace {
 
-bool Shown(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
-
 int QuestKey(const game::Stage& stage) {
     const game::QuestData* q = stage.questCurrentData;
-    return q ? q->StageNo * 100 + q->Id : -1;
+    return q ? game::Analytics::QuestNumber(q->StageNo, q->Id) : -1;
 }
 
 bool Affordable(const game::ShopTableData& row) {
@@ -33,14 +33,14 @@ bool Affordable(const game::ShopTableData& row) {
 }  // namespace
 
 bool AutopilotShop::Tap(engine::GameObject* button) {
-    return Shown(button) && PointerPress::Reachable(button) && press_.Begin(button);
+    return press_.BeginIfReachable(button);
 }
 
 bool AutopilotShop::Wanted(game::Stage& stage) const {
     if (QuestKey(stage) == givenUp_) return false;
     if (game::BoxTutorialRuns()) return true;
     const game::QuestData* q = stage.questCurrentData;
-    return q && q->QuestType == game::QuestType::GetItem && q->QuestGoalType == game::QuestGoalType::SoldierBox;
+    return game::QuestRules::Is(q, game::QuestType::GetItem, game::QuestGoalType::SoldierBox);
 }
 
 bool AutopilotShop::Step(game::Stage& stage) {

@@ -21,6 +21,8 @@ public:
 
     // False when the object is missing, hidden or has no screen rectangle.
     bool Begin(engine::GameObject* button);
+    // Begin, when a tap at the button would reach it now (see Reachable).
+    bool BeginIfReachable(engine::GameObject* button) { return Reachable(button) && Begin(button); }
     // Sends the next event of the press; true once the pointer has come up.
     bool Step();
     bool busy() const { return phase_ != Phase::Idle; }

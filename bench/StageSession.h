@@ -99,14 +99,21 @@ private:
     bool ok_ = false;
 };
 
-// Runs one frame per iteration (after `beforeFrame` with the frame number, when given) and reports the median and p99 of the frame's logic time,
-// its share of a 60 Hz frame, the median CPU time of the whole frame and the number of enemies.
 // The game thread's own CPU time, which a busy machine disturbs far less than the clock.
 inline double ThreadCpuUs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
+
+// The value at `percent` (50 the median) of samples already sorted; 0 for none.
+inline double Percentile(const std::vector<double>& sorted, size_t percent) {
+    if (sorted.empty()) return 0;
+    return percent == 50 ? sorted[sorted.size() / 2] : sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
+}
+
+// Runs one frame per iteration (after `beforeFrame` with the frame number, when given) and reports the median and p99 of the frame's logic time,
+// its share of a 60 Hz frame, the median CPU time of the whole frame and the number of enemies.
 
 inline void Measure(benchmark::State& state, Session& s, const std::function<void(int)>& beforeFrame = {}) {
     std::vector<double> us, cpu;
@@ -120,11 +127,11 @@ inline void Measure(benchmark::State& state, Session& s, const std::function<voi
     }
     std::sort(cpu.begin(), cpu.end());
     // The whole frame (logic and the rest of the headless frame) in CPU time.
-    state.counters["frame_cpu_us"] = cpu.empty() ? 0 : cpu[cpu.size() / 2];
+    state.counters["frame_cpu_us"] = Percentile(cpu, 50);
     std::sort(us.begin(), us.end());
-    const double median = us.empty() ? 0 : us[us.size() / 2];
+    const double median = Percentile(us, 50);
     state.counters["median_us"] = median;
-    state.counters["p99_us"] = us.empty() ? 0 : us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    state.counters["p99_us"] = Percentile(us, 99);
     state.counters["frame_share"] = median / kFrameBudgetUs;
     state.counters["enemies"] = static_cast<double>(s.Enemies());
 }

@@ -22,8 +22,8 @@ double Us(Clock::time_point a, Clock::time_point b) { return std::chrono::durati
 void Report(benchmark::State& state, std::vector<double>& us) {
     std::sort(us.begin(), us.end());
     state.counters["longest_us"] = us.empty() ? 0 : us.back();
-    state.counters["p99_us"] = us.empty() ? 0 : us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    state.counters["median_us"] = us.empty() ? 0 : us[us.size() / 2];
+    state.counters["p99_us"] = bench::Percentile(us, 99);
+    state.counters["median_us"] = bench::Percentile(us, 50);
     state.counters["over_budget"] = double(std::count_if(us.begin(), us.end(), [](double v) { return v > bench::kFrameBudgetUs; }));
 }
 

@@ -11,6 +11,7 @@ reference resolution (1080 x 1920). Run it again after changing the layout below
 from pathlib import Path
 
 from content_gen import STRETCH, image, rect, text, write_template
+from gen_ui_screens import button, wrapped
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets" / "Resources"
 OUT = ASSETS / "Prefab" / "UI" / "Ads" / "AdOverlay.json"
@@ -19,19 +20,6 @@ SORTING_ORDER = 100  # above the UI root (0) and anything it nests
 GOLD_TEXT = "#ffe14d"
 MUTED = "#b8c2d6"
 TOP_RIGHT = [[1, 1], [1, 1]]
-
-
-def button(name, pos, size, label, sprite, font, keyword, anchor=None):
-    """A big rounded button with a bold label; hidden until the overlay shows it."""
-    return rect(name, pos, size, anchor=anchor, active=False, components=[
-        image("#ffffff", sprite, sliced=True, raycast=True), {"type": "Button"}],
-        children=[rect("Label", [0, 0], [size[0] - 30, size[1] - 20], components=[text(label, font, keyword=keyword)])])
-
-
-def wrapped(value, size, color, keyword):
-    t = text(value, size, color=color, keyword=keyword)
-    t["wrap"] = True
-    return t
 
 
 def card():
@@ -66,8 +54,8 @@ def overlay():
         "children": [
             rect("Cover", [0, 0], [0, 0], anchor=STRETCH, components=[image("#05070c", raycast=True)]),
             card(),
-            button("btn_AdClose", [0, -620], [560, 170], "CLOSE", "Sprites/UI/Button_Green", 64, "common_close"),
-            button("btn_AdSkip", [-170, -150], [280, 130], "SKIP", "Sprites/UI/Button_Grey", 48, "ad_skip", anchor=TOP_RIGHT),
+            button("btn_AdClose", [0, -620], [560, 170], "CLOSE", "Sprites/UI/Button_Green", 64, active=False, keyword="common_close"),
+            button("btn_AdSkip", [-170, -150], [280, 130], "SKIP", "Sprites/UI/Button_Grey", 48, TOP_RIGHT, active=False, keyword="ad_skip"),
         ],
     }
 

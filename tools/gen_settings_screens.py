@@ -10,7 +10,6 @@ and their icons under Sprites/Icons/. Both popups live in the popup layer of the
 (tools/gen_ui_screens.py places them). Sizes are in the portrait reference resolution
 (1080 x 1920). Run it again after changing a layout below.
 """
-import json
 import sys
 from pathlib import Path
 
@@ -273,9 +272,7 @@ def icon_social(letter, color, note):
 
 
 def write_sprite(name, doc):
-    path = ICONS / f"{name}.sprite"
-    path.write_text(json.dumps(doc, indent=1) + "\n")
-    print(f"wrote {path}")
+    write_template(ICONS / f"{name}.sprite", doc)
 
 
 def main():

@@ -14,7 +14,6 @@
 and the bottom menu's tab icons under Sprites/Icons/. Sizes are in the portrait reference
 resolution (1080 x 1920). Run it again after changing a layout below.
 """
-import json
 import sys
 from pathlib import Path
 
@@ -350,11 +349,6 @@ def icon_option():
         {"type": "circle", "center": [64, 64], "radius": 14, "fill": "#3c4450", "outline": INK, "outlineWidth": 5}]}
 
 
-def write_sprite(path, doc):
-    path.write_text(json.dumps(doc, indent=1) + "\n")
-    print(f"wrote {path}")
-
-
 def main():
     write_template(UI / "Lobby" / "UILobby.json", lobby())
     write_template(UI / "Global" / "UIGlobal.json", global_bar())
@@ -363,9 +357,9 @@ def main():
     write_template(UI / "Popup" / "UIPopupLayer.json", popup_layer())
     write_template(UI / "Popup" / "UIPopup_Noti.json", noti_popup())
     write_template(UI / "UITutorial.json", tutorial())
-    write_sprite(ICONS / "Icon_Menu_Tank.sprite", icon_tank())
-    write_sprite(ICONS / "Icon_Menu_Map.sprite", icon_map())
-    write_sprite(ICONS / "Icon_Menu_Option.sprite", icon_option())
+    write_template(ICONS / "Icon_Menu_Tank.sprite", icon_tank())
+    write_template(ICONS / "Icon_Menu_Map.sprite", icon_map())
+    write_template(ICONS / "Icon_Menu_Option.sprite", icon_option())
 
 
 if __name__ == "__main__":

@@ -108,33 +108,31 @@ bool PhysicsWorld::Impl::KeepKinematicOut() {
 }
 
 bool PhysicsWorld::Impl::KeepKinematicOut(BodyRec& b) {
-    {
-        if (!b.movedByCode) return false;
-        b.movedByCode = false;
-        Rigidbody* rb = b.rb.Get();
-        if (!rb || !b.builtKinematic || !b.body) return false;
-        if (b.solids.empty()) {
-            // Nothing of it can be pushed (a rider's ragdoll part riding along): only the
-            // velocity its contacts would report is kept.
-            const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
-            b.sweepVelocity = b.codeMove / dt;
-            return false;
-        }
-        // The node that code moves is the outermost body's: a tank's model body rides on
-        // the tank's root body, and the correction must carry the whole tank.
-        Rigidbody* outer = rb;
-        for (Transform* t = rb->transform()->parent(); t; t = t->parent())
-            if (auto* up = t->gameObject()->GetComponent<Rigidbody>(); up && up->isActiveAndEnabled()) outer = up;
-        btVector3 factor = b.body->getLinearFactor();
-        if (BodyRec* o = PhysicsAccess::Rec(*outer); o && o->body) factor *= o->body->getLinearFactor();
+    if (!b.movedByCode) return false;
+    b.movedByCode = false;
+    Rigidbody* rb = b.rb.Get();
+    if (!rb || !b.builtKinematic || !b.body) return false;
+    if (b.solids.empty()) {
+        // Nothing of it can be pushed (a rider's ragdoll part riding along): only the
+        // velocity its contacts would report is kept.
         const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
-        // Its contacts this step report the velocity of the move code made.
         b.sweepVelocity = b.codeMove / dt;
-        const Vec3 push = FindPushOut(b, factor, true, b.sweepVelocity);
-        if (push == Vec3(0)) return false;
-        outer->transform()->SetPosition(outer->transform()->position() + push);
-        return true;
+        return false;
     }
+    // The node that code moves is the outermost body's: a tank's model body rides on
+    // the tank's root body, and the correction must carry the whole tank.
+    Rigidbody* outer = rb;
+    for (Transform* t = rb->transform()->parent(); t; t = t->parent())
+        if (auto* up = t->gameObject()->GetComponent<Rigidbody>(); up && up->isActiveAndEnabled()) outer = up;
+    btVector3 factor = b.body->getLinearFactor();
+    if (BodyRec* o = PhysicsAccess::Rec(*outer); o && o->body) factor *= o->body->getLinearFactor();
+    const float dt = Time::fixedDeltaTime() > 0 ? Time::fixedDeltaTime() : 0.02f;
+    // Its contacts this step report the velocity of the move code made.
+    b.sweepVelocity = b.codeMove / dt;
+    const Vec3 push = FindPushOut(b, factor, true, b.sweepVelocity);
+    if (push == Vec3(0)) return false;
+    outer->transform()->SetPosition(outer->transform()->position() + push);
+    return true;
 }
 
 }  // namespace engine

@@ -15,7 +15,6 @@
 #include "game/collection/UI_ItemStageStuff.h"
 #include "game/collection/UI_ItemStuffInfo.h"
 #include "game/core/GameManager.h"
-#include "game/core/UIMessageProcess.h"
 #include "game/ui/PopupDirectory.h"
 
 #include <functional>
@@ -54,10 +53,7 @@ bool OpenTransition(bool hold) {
 
 // The play screen with its debug panel up, where the buttons that open these screens are.
 bool OpenPlayDebug() {
-    GameManager::instance()->DebugMode = true;
-    UIMessage m;
-    m.messageID = UIMessageDefine::EnableDebugUI;
-    UIMessageProcess::instance()->ProcessMessage(m);
+    GameManager::instance()->DebugOn();
     return true;
 }
 

@@ -72,6 +72,13 @@ void GameManager::OpenRating() {
     if (UIPopupManager* pm = ui ? ui->GetPopupManager() : nullptr) pm->OpenPopup_Rating();
 }
 
+void GameManager::DebugOn() {
+    DebugMode = true;
+    UIMessage m;
+    m.messageID = UIMessageDefine::EnableDebugUI;
+    if (UIMessageProcess* bus = UIMessageProcess::instance()) bus->ProcessMessage(m);
+}
+
 void GameManager::DebugOff() {
     UIMessage m;
     m.messageID = UIMessageDefine::DisableDebugUI;

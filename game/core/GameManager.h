@@ -42,6 +42,8 @@ public:
     // The debug buttons' "off": every debug panel hides (message DisableDebugUI), then debug
     // mode and the ad skip end.
     void DebugOff();
+    // Debug mode on: every debug panel shows (message EnableDebugUI).
+    void DebugOn();
     void Load(std::function<void()> action) override { action(); }
 
     // How many times InitLoadGame has run (it must run once per application run).

@@ -10,6 +10,7 @@
 #include "game/data/TableDataManager.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
+#include "game/play/PlayerDrone.h"
 #include "game/play/PlayerInfo.h"
 #include "game/save/UserDataManager.h"
 #include "game/services/AdsManager.h"
@@ -108,16 +109,9 @@ TankStatTexts UIPopup_Tank::StatTexts(const PlayerInfo* info) {
     t.recoveryAdd = add(rec);
     t.speedAdd = add(spd);
     t.cargoAdd = add(cargo);
-    // The drone's crew is the last sub-soldier in the slots; its attack is the drone's.
-    const SoldierTableData* sub = nullptr;
-    for (const SoldierTableData* row : TableDataManager::instance()->GetEquipSoldiers())
-        if (row && row->SoldierType == SoldierType::SubSoldier) sub = row;
-    float drone = 0;
-    if (sub) {
-        if (sub->AbilityTypeA == A::Attack) drone += sub->AbilityTypeA_Value;
-        if (sub->AbilityTypeB == A::Attack) drone += sub->AbilityTypeB_Value;
-    }
-    t.droneCurrent = sub ? CrewScreen::Number(drone) : "0";
+    // The drone's attack is its crew's.
+    const SoldierTableData* sub = PlayerDrone::Crew();
+    t.droneCurrent = sub ? CrewScreen::Number(PlayerDrone::DamageOf(*sub)) : "0";
     return t;
 }
 

@@ -729,8 +729,7 @@ void Player::OnDie() {
     OnOffBuffEffect(false);
     isTarget = false;
     AttackDrone(nullptr);
-    if (Stage* stage = StageManager::IsInstance() ? StageManager::instance()->CurrentStage() : nullptr)
-        stage->SendPlayerDieEvent();
+    if (Stage* stage = CurrentStage()) stage->SendPlayerDieEvent();
     ResetAllAbilityInfo();
     SetShown(levelUpEffect, false);
     if (UIPlayerInfo* bar = uiPlayerInfo.Get()) bar->gameObject()->SetActive(false);

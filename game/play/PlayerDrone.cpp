@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/camera/CameraController.h"
 #include "game/data/SoldierTableData.h"
+#include "game/data/TableDataManager.h"
 #include "game/play/AniEvent.h"
 #include "game/play/Bullet.h"
 #include "game/play/Player.h"
@@ -36,6 +37,14 @@ void PlayerDrone::Reflect(engine::Fields<PlayerDrone>& f) {
     f("bullet", &PlayerDrone::bullet)("fireSpeed", &PlayerDrone::fireSpeed)("lerpMoveTime", &PlayerDrone::lerpMoveTime)(
         "tr_FireList", &PlayerDrone::tr_FireList)("tr_FireListB", &PlayerDrone::tr_FireListB)(
         "currentFireForce", &PlayerDrone::currentFireForce);
+}
+
+const SoldierTableData* PlayerDrone::Crew() {
+    const SoldierTableData* crew = nullptr;
+    if (TableDataManager* tables = TableDataManager::instance())
+        for (const SoldierTableData* s : tables->GetEquipSoldiers())
+            if (s && s->SoldierType == SoldierType::SubSoldier) crew = s;  // the last one counts
+    return crew;
 }
 
 float PlayerDrone::DamageOf(const SoldierTableData& s) {

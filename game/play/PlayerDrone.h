@@ -50,6 +50,8 @@ public:
 
     // The damage of a drone crewed by `soldier`: its Attack abilities added up.
     static float DamageOf(const SoldierTableData& soldier);
+    // The drone's crew: the last sub-soldier in the slots, or null when none is equipped.
+    static const SoldierTableData* Crew();
 
 private:
     bool PlayerAlive() const;

@@ -5,17 +5,13 @@
 #include "engine/scene/Template.h"
 #include "game/core/ResourcesManager.h"
 #include "game/data/SoldierTableData.h"
-#include "game/data/TableDataManager.h"
 #include "game/play/Player.h"
 #include "game/play/PlayerDrone.h"
 
 namespace game {
 
 void Player::LaodDrone() {
-    const SoldierTableData* crew = nullptr;
-    if (TableDataManager* tables = TableDataManager::instance())
-        for (const SoldierTableData* s : tables->GetEquipSoldiers())
-            if (s && s->SoldierType == SoldierType::SubSoldier) crew = s;  // the last one counts
+    const SoldierTableData* crew = PlayerDrone::Crew();
     if (!crew) {
         if (engine::GameObject* go = drone.Get()) engine::Destroy(go);
         drone.Reset();

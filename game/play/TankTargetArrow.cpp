@@ -20,8 +20,9 @@ void TankTargetArrow::ShowArrow(bool show) {
 }
 
 void TankTargetArrow::LateUpdate() {
+    if (!isShow) return;
     StageManager* sm = StageManager::IsInstance() ? StageManager::instance() : nullptr;
-    if (!sm || sm->stageClear || !isShow) return;
+    if (!sm || sm->stageClear) return;
     Stage* stage = sm->CurrentStage();
     StageBuild* market = stage ? stage->Build_Market() : nullptr;
     if (!market) return;

@@ -45,8 +45,6 @@ int TestCompleteValue(const QuestData& quest) {
     }
 }
 
-bool IsAbsolute(QuestType type) { return type == QuestType::Upgrade || type == QuestType::LevelUp; }
-
 std::optional<QuestGoalType> KillGoal(EnemyType type) {
     switch (type) {
         case EnemyType::Tank: return QuestGoalType::Tank;

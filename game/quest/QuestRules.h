@@ -22,9 +22,6 @@ int CheckValue(const QuestData& quest, int checkGoalLevel, const UserDataManager
 // kinds whose progress is read from the save (they complete only when the level is there).
 int TestCompleteValue(const QuestData& quest);
 
-// Progress that is a level reached (absolute), not a count added to.
-bool IsAbsolute(QuestType type);
-
 // The kill goal an enemy of this kind counts for; none for kinds without one.
 std::optional<QuestGoalType> KillGoal(EnemyType type);
 

@@ -196,7 +196,6 @@ void UI_QuestInfo::ShowNextQuest() {
     if (t == QuestType::GetItem && questData->QuestGoalType == QuestGoalType::TutoSoldierBox) {
         // The crew lessons start here: the box lesson first, then the equip lesson.
         if (GamePlayManager* gm = GamePlayManager::IsInstance() ? GamePlayManager::instance() : nullptr) {
-            gm->currentTutorialType = TutorialType::None;
             gm->currentTutorialType = UITutorial::PickTutorial(UserDataManager::instance()->tutorialData.TutorialDatas);
             if (gm->currentTutorialType != TutorialType::None)
                 if (UITutorial* layer = UIManager::IsInstance() ? UIManager::instance()->GetTutorialUI() : nullptr)

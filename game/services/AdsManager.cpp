@@ -70,7 +70,7 @@ void AdsManager::Update() {
     provider_->Tick(dt);
     if (showing_ == AdKind::None) return;
     showingFor_ += dt;
-    const float limit = engine::Settings::GetFloat("ads.watchdog_seconds", 60.f);
+    const float limit = watchdogSeconds_;
     if (showingFor_ <= limit) return;
     const AdKind kind = showing_;
     engine::Log::Warn("the {} ad gave no answer for {:.0f} s: taken off the screen and answered 0", AdKindName(kind), limit);
@@ -82,8 +82,7 @@ void AdsManager::Update() {
 void AdsManager::OnSdkInitialized() {
     // This network has no consent dialog: the flow is complete once it is up.
     engine::Log::Info("ad network initialised: {}", IsInitialized());
-    ReadRemoteValues();
-    LoadAds(AdKind::All);
+    LoadAds(AdKind::All);  // reads the remote values first
 }
 
 bool AdsManager::IsInitialized() const { return provider_ && provider_->IsInitialized(); }
@@ -204,8 +203,7 @@ void AdsManager::ShowAd(AdKind kind, const std::string& placement, int level) {
 
 void AdsManager::Present(AdKind kind, const std::string& placement, bool allowed, float& shownAt) {
     if (!allowed) {
-        if (kind == AdKind::Interstitial) AnswerInter(0);
-        else AnswerReward(0);
+        Answer(kind, 0);
         DamageBackOn();
         return;
     }
@@ -217,16 +215,20 @@ void AdsManager::Present(AdKind kind, const std::string& placement, bool allowed
 
 // ------------------------------------------------------------------------------- answers
 
-void AdsManager::AnswerReward(int result) {
-    auto cb = std::move(callbackReward);
-    callbackReward = nullptr;
+namespace {
+// Answering clears the slot first, so a callback that asks again is kept for its own answer.
+void AnswerOnce(std::function<void(int)>& slot, int result) {
+    auto cb = std::move(slot);
+    slot = nullptr;
     if (cb) cb(result);
 }
+}  // namespace
 
-void AdsManager::AnswerInter(int result) {
-    auto cb = std::move(callbackIntertitial);
-    callbackIntertitial = nullptr;
-    if (cb) cb(result);
+void AdsManager::AnswerReward(int result) { AnswerOnce(callbackReward, result); }
+void AdsManager::AnswerInter(int result) { AnswerOnce(callbackIntertitial, result); }
+void AdsManager::Answer(AdKind kind, int result) {
+    if (kind == AdKind::Interstitial) AnswerInter(result);
+    else AnswerReward(result);
 }
 
 void AdsManager::DamageBackOn() { DamageOff(false); }
@@ -235,6 +237,7 @@ void AdsManager::DamageBackOn() { DamageOff(false); }
 void AdsManager::AdUp(AdKind kind) {
     showing_ = kind;
     showingFor_ = 0;
+    watchdogSeconds_ = engine::Settings::GetFloat("ads.watchdog_seconds", 60.f);
     engine::Time::SetTimeScale(0);
 }
 
@@ -282,13 +285,10 @@ void AdsManager::OnAdDisplayed(AdKind kind, const AdEventInfo& info) {
 void AdsManager::OnAdDisplayFailed(AdKind kind, const AdEventInfo& info, int errorCode) {
     engine::Log::Info("OnAdDisplayFailed callbackReward !! ");
     if (showing_ == kind) AdDown();
-    if (kind == AdKind::Interstitial) {
-        AnswerInter(0);
-    } else {
-        // The stamp ShowAd made when the video started stays as it is.
+    // The stamp ShowAd made when a video started stays as it is.
+    if (kind == AdKind::Rewarded)
         if (UIGlobal* bar = UIGlobal::instance()) bar->ShowAdsFail();
-        AnswerReward(0);
-    }
+    Answer(kind, 0);
     DamageBackOn();
     // The next request finds no ad ready and loads one.
     Analytics::SendAdShowFailed(AdKindName(kind), info.placement, info.network, errorCode);

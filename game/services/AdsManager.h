@@ -81,6 +81,7 @@ private:
     bool HasInternet() const;
     void AnswerReward(int result);
     void AnswerInter(int result);
+    void Answer(AdKind kind, int result);  // the pending callback of that kind
     void DamageBackOn();
     void AdUp(AdKind kind);
     void AdDown();
@@ -92,6 +93,7 @@ private:
     AdKind showing_ = AdKind::None;
     std::string showingPlacement_;
     float showingFor_ = 0;  // real seconds the ad on screen has been up
+    float watchdogSeconds_ = 60;  // read from the settings when an ad goes up
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/TimeManager.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/AdsManager.h"
+#include "game/services/LocalAdProvider.h"
 #include "game/services/RvManager.h"
 #include "game/ui/PopupDirectory.h"
 
@@ -18,7 +19,7 @@ bool OpenOverlay(bool rewarded) {
     if (TimeManager* clock = TimeManager::instance()) clock->onInterCheck = nullptr;
     AdOverlay* o = AdOverlay::Create(rewarded);
     if (!o) return false;
-    o->SetRemaining(rewarded ? engine::Settings::GetFloat("ads.seconds", 5.f) : 0.f);
+    o->SetRemaining(rewarded ? LocalAdOptions::FromSettings().seconds : 0.f);
     return true;
 }
 }  // namespace

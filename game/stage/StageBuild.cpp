@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/CommonFunc.h"
 #include "game/data/QuestData.h"
+#include "game/quest/QuestRules.h"
 #include "game/progression/UIPopup_Factory.h"
 #include "game/progression/UIPopup_Radar.h"
 #include "game/quest/UI_QuestInfo.h"
@@ -72,7 +73,8 @@ bool StageBuild::IsBuilt() const {
 bool StageBuild::IsBuildQuestTarget() const {
     const Stage* stage = PlayStage(this);
     const QuestData* q = stage ? stage->questCurrentData : nullptr;
-    return q && q->QuestType == QuestType::Build && engine::EnumName(q->QuestGoalType) == engine::EnumName(buildType);
+    return q && q->QuestType == QuestType::Build && buildType != BuildType::None &&
+           QuestRules::GoalBuilding(q->QuestGoalType) == buildType;
 }
 
 void StageBuild::Init(bool isBuildNow) {

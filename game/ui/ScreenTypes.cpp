@@ -3,7 +3,6 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/TypeRegistry.h"
 #include "game/core/GameManager.h"
-#include "game/core/UIMessageProcess.h"
 #include "game/ui/PopupDirectory.h"
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UILobby.h"
@@ -42,10 +41,7 @@ bool OpenLobby() {
 // The lobby with its debug panel, as debug mode shows it.
 bool OpenLobbyDebug() {
     if (!OpenLobby()) return false;
-    GameManager::instance()->DebugMode = true;
-    UIMessage m;
-    m.messageID = UIMessageDefine::EnableDebugUI;
-    UIMessageProcess::instance()->ProcessMessage(m);
+    GameManager::instance()->DebugOn();
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/core/UIMessageProcess.h"
 #include "game/data/FactoryUpgradeData.h"
 #include "game/data/TableDataManager.h"
 #include "game/play/Player.h"
@@ -296,10 +295,7 @@ void UIGlobal::OnGemIcon() {
     }
     gm->debugTouchCount_A = 0;
     gm->debugTouchCount_B = 0;
-    gm->DebugMode = true;
-    UIMessage m;
-    m.messageID = UIMessageDefine::EnableDebugUI;
-    UIMessageProcess::instance()->ProcessMessage(m);
+    gm->DebugOn();
 }
 
 }  // namespace game

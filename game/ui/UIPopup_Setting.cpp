@@ -7,7 +7,6 @@
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/ReduceMotion.h"
-#include "game/core/UIMessageProcess.h"
 #include "game/save/UserDataManager.h"
 #include "game/ui/ButtonWire.h"
 #include "game/ui/StringsOlvenic.h"
@@ -223,10 +222,7 @@ void UIPopup_Setting::OnDebugTouch3() {
     const float elapsed = static_cast<float>(engine::Time::realtimeSinceStartup()) - startTime;
     if (debugState2 == 1 && elapsed <= DebugTimeWindow()) {
         GameManager* gm = GameManager::instance();
-        gm->DebugMode = true;
-        UIMessage m;
-        m.messageID = UIMessageDefine::EnableDebugUI;
-        UIMessageProcess::instance()->ProcessMessage(m);
+        gm->DebugOn();
         if (engine::ui::Text* t = versionInfo.Get()) t->gameObject()->SetActive(true);
         Show(textCheat, true);
         gm->Delay(2, [cheat = textCheat] { Show(cheat, false); });
