@@ -139,12 +139,16 @@ void TankHealth::PlayDeathEffect() {
         gameObject()->SetActive(false);
         return;
     }
-    // Vehicles, prisons and bosses hand over to their own death routines once they exist.
     switch (enemyType) {
         case EnemyType::Prison:
-        case EnemyType::Vehicle: break;
+            if (EnemyPrison* p = prison.Get()) p->OnDie();
+            break;
+        case EnemyType::Vehicle:
+            if (EnemyVehicle* v = vehicle.Get()) v->OnDie();
+            break;
         default:
             if (Enemy* e = enemy.Get()) e->OnDie();
+            if (EnemyBoss* b = enemyBoss.Get()) b->OnDie();
             break;
     }
 }
@@ -166,6 +170,7 @@ bool TankHealth::BelongsToDeadEnemy() const {
     if (Enemy* e = enemy.Get(); e && e->isDie) return true;
     if (EnemyVehicle* v = vehicle.Get(); v && v->isDie) return true;
     if (EnemyPrison* p = prison.Get(); p && p->isDie) return true;
+    if (EnemyBoss* b = enemyBoss.Get(); b && b->isDie) return true;
     return false;
 }
 

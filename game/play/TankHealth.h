@@ -55,7 +55,7 @@ public:
     void RecoveryHp(float recovery);
     void OnDead() { m_Dead = true; }
 
-    // True when the record belongs to an enemy, vehicle or prison that is already dead
+    // True when the record belongs to an enemy, vehicle, prison or boss that is already dead
     // (bullets pass through those).
     bool BelongsToDeadEnemy() const;
 

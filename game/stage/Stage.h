@@ -16,6 +16,9 @@ class NavMeshGraph;
 namespace game {
 
 class Enemy;
+class EnemyBoss;
+class EnemyPrison;
+class EnemyVehicle;
 class ShaderControl;
 class StageBuild;
 class Item_SupplyBox;
@@ -27,6 +30,9 @@ class Stage : public engine::Component {
 public:
     std::vector<engine::Ref<Enemy>> enemyList;
     std::vector<engine::Ref<Item_SupplyBox>> supplyBoxList;  // live boxes; a one-shot box leaves when taken
+    std::vector<engine::Ref<EnemyVehicle>> supplyVehicleList;  // every spawned truck
+    std::vector<engine::Ref<EnemyPrison>> prisonList;          // every spawned prison
+    std::vector<engine::Ref<EnemyBoss>> enemyBossList;         // every spawned boss
     std::vector<engine::Ref<StageGroup>> stageGroups;
     std::vector<engine::Ref<StageBuild>> stageBuilds;           // market, factory, radar
     std::vector<engine::Ref<StageBuild>> stageRepairBuildList;  // repair stations of open groups
@@ -74,6 +80,9 @@ public:
     Player* GetPlayer() const { return player.Get(); }
     std::vector<engine::Ref<Enemy>>& EnemyList() { return enemyList; }
     std::vector<engine::Ref<Item_SupplyBox>>& SupplyBoxList() { return supplyBoxList; }
+    std::vector<engine::Ref<EnemyVehicle>>& SupplyVehicleList() { return supplyVehicleList; }
+    std::vector<engine::Ref<EnemyPrison>>& PrisonList() { return prisonList; }
+    std::vector<engine::Ref<EnemyBoss>>& EnemyBossList() { return enemyBossList; }
     const std::map<SoldierAbilityType, float>& SoldierAbilityInfo() const { return soldierAbilityInfo; }
     bool IsMarketOpen() const { return _isMarketOpen; }
     StageBuild* Build_Factory() const { return build_Factory.Get(); }
@@ -85,6 +94,25 @@ public:
 
     // Negative when `left` is nearer to `target`, 0 when equal or either is missing.
     static int ComparerDistance(const engine::Transform* left, const engine::Transform* right, const engine::Vec3& target);
+    // Nearest to the player first, as sort predicates over a registry.
+    struct StageRepairComparer {
+        engine::Vec3 target;
+        bool operator()(const engine::Ref<StageBuild>& l, const engine::Ref<StageBuild>& r) const;
+    };
+    struct BossComparer {
+        engine::Vec3 target;
+        bool operator()(const engine::Ref<EnemyBoss>& l, const engine::Ref<EnemyBoss>& r) const;
+    };
+    struct VehicleComparer {
+        engine::Vec3 target;
+        bool operator()(const engine::Ref<EnemyVehicle>& l, const engine::Ref<EnemyVehicle>& r) const;
+    };
+    struct PrisonComparer {
+        engine::Vec3 target;
+        bool operator()(const engine::Ref<EnemyPrison>& l, const engine::Ref<EnemyPrison>& r) const;
+    };
+    // Where the comparers measure from: the player's position (the origin without a player).
+    engine::Vec3 PlayerPosition() const;
 
     // The navigation graph found among the stage's children at Init.
     engine::Ref<engine::NavMeshGraph> navGraph;

@@ -5,9 +5,15 @@
 #include "game/camera/CameraSetting.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAi.h"
+#include "game/enemy/BossWeapon.h"
 #include "game/enemy/EnemyBoss.h"
+#include "game/enemy/EnemyFacility.h"
 #include "game/enemy/EnemyPrison.h"
 #include "game/enemy/EnemyVehicle.h"
+#include "game/stage/StageBoss.h"
+#include "game/stage/StageEnemyFacility.h"
+#include "game/stage/StagePrison.h"
+#include "game/stage/StageVehicle.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageEnemy.h"
@@ -32,6 +38,12 @@ void RegisterWorldTypes() {
     r.Register<EnemyBoss>("EnemyBoss");
     r.Register<EnemyVehicle>("EnemyVehicle");
     r.Register<EnemyPrison>("EnemyPrison");
+    r.Register<BossWeapon>("BossWeapon");
+    r.Register<EnemyFacility>("EnemyFacility");
+    r.Register<StageEnemyFacility>("StageEnemyFacility");
+    r.Register<StageBoss>("StageBoss");
+    r.Register<StageVehicle>("StageVehicle");
+    r.Register<StagePrison>("StagePrison");
     r.Register<UIEnemyInfo>("UIEnemyInfo");
     r.Register<CameraController>("CameraController");
     r.Register<CameraSetting>("CameraSetting");
