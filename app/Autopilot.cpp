@@ -6,7 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/scene/Log.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyBoss.h"
+#include "game/enemy/EnemyPrison.h"
+#include "game/enemy/EnemyVehicle.h"
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
 #include "game/stage/Stage.h"
@@ -55,31 +59,62 @@ game::Enemy* Autopilot::PickTarget(const engine::Vec3& from) const {
     return best;
 }
 
-engine::Vec2 Autopilot::Steer(game::Player& player) {
-    const float dt = engine::Time::deltaTime();
-    engine::Vec3 pos = player.transform()->position();
-    replanTimer_ -= dt;
+std::optional<engine::Vec3> Autopilot::FightGoal(game::Player& player, bool& hold) {
+    const engine::Vec3 pos = player.transform()->position();
+    hold = false;
+    if (questTarget_) {
+        const AutopilotTargets::Target& t = *questTarget_;
+        const float d = glm::length(engine::Vec2(t.position.x - pos.x, t.position.z - pos.z));
+        switch (t.kind) {
+            case AutopilotTargets::Kind::Boss:
+                // Hidden until the quest's camera shows it: wait near where it will rise.
+                if (!t.appeared) {
+                    hold = d < bossWaitDistance;
+                    return t.position;
+                }
+                return boss_.Goal(*scene(), player, t.position, engine::Time::deltaTime());
+            case AutopilotTargets::Kind::Vehicle:
+                hold = d < truckHoldDistance;
+                return t.meet;
+            case AutopilotTargets::Kind::SupplyBox:
+                return t.position;  // driven over, not shot
+            default:
+                hold = d < engageDistance;
+                return t.position;
+        }
+    }
+    // The quest counts nothing here: what lies near first, then the nearest enemy.
+    if (player.HasNoNearTarget())
+        if (auto pickup = pickups_.Goal(pos)) return pickup;
     game::Enemy* target = target_.Get();
     if (!target || target->isDie || replanTimer_ <= 0) {
         target = PickTarget(pos);
         target_.Reset(target);
     }
-    // Nothing in the turret's range: collect what lies near before driving on.
-    // The quest's place (a building) comes first; otherwise what lies near.
-    std::optional<engine::Vec3> pickup =
-        questGoal_ ? questGoal_ : (player.HasNoNearTarget() ? pickups_.Goal(pos) : std::nullopt);
-    if (pickup && (!pickupGoal_ || glm::length(*pickup - *pickupGoal_) > 0.5f)) replanTimer_ = 0;
-    pickupGoal_ = pickup;
-    if (!target && !pickup) return {0, 0};
-    engine::Vec3 goal = pickup ? *pickup : target->transform()->position();
-    engine::Vec3 flat = goal - pos;
-    flat.y = 0;
-    if (!pickup && glm::length(flat) < engageDistance) {
+    if (!target) return std::nullopt;
+    const engine::Vec3 at = target->transform()->position();
+    hold = glm::length(engine::Vec2(at.x - pos.x, at.z - pos.z)) < engageDistance;
+    return at;
+}
+
+engine::Vec2 Autopilot::Steer(game::Player& player) {
+    const float dt = engine::Time::deltaTime();
+    engine::Vec3 pos = player.transform()->position();
+    replanTimer_ -= dt;
+    // The quest's place (a building) comes first; then the fight or what lies near.
+    bool hold = false;
+    std::optional<engine::Vec3> wanted = questGoal_ ? questGoal_ : FightGoal(player, hold);
+    if (!wanted) return {0, 0};
+    if (hold) {
         path_.clear();
         return {0, 0};  // in range: hold still and let the turret fire
     }
+    engine::Vec3 goal = *wanted;
+    // A goal that moved (a new pickup, a truck further on its route) is planned anew.
+    if (!lastGoal_ || glm::length(goal - *lastGoal_) > replanDistance) replanTimer_ = 0;
     if (replanTimer_ <= 0 || path_.empty()) {
         replanTimer_ = replanInterval;
+        lastGoal_ = goal;
         path_.clear();
         if (auto* nav = scene()->FindSystem<engine::NavMeshWorld>(); nav && nav->hasMesh()) {
             engine::NavPath p = nav->FindPath(pos, goal);
@@ -142,12 +177,20 @@ void Autopilot::Update() {
     if (game::Stage* s = LiveStage()) pickups_.Observe(*scene(), *s, engine::Time::deltaTime());
     engine::Vec2 stick{0, 0};
     game::Stage* stage = LiveStage();
-    const bool onScreen = stage && CurrentStage() &&
-                          (shop_.Step(*stage) || crew_.Step(*stage, engine::Time::deltaTime()) ||
-                           quest_.Step(*stage, s_.seconds));
-    questGoal_ = stage && CurrentStage() ? quest_.Goal(*stage) : std::nullopt;
-    if (game::Player* p = stage ? stage->GetPlayer() : nullptr; !onScreen && p && p->gameObject()->activeInHierarchy())
-        stick = Steer(*p);
+    game::Player* player = stage ? stage->GetPlayer() : nullptr;
+    questTarget_.reset();
+    if (stage && player && CurrentStage()) {
+        const game::QuestData* q = stage->questCurrentData;
+        questTarget_ = targets_.Pick(*stage, q, player->transform()->position(), engine::Time::deltaTime());
+        quest_.SetStarved(AutopilotTargets::KindOf(q) != AutopilotTargets::Kind::None && !questTarget_);
+    }
+    // Between stages only the stage-clear screen and the map are played.
+    const bool between = stages_.Step(*scene(), s_.seconds, engine::Time::unscaledDeltaTime());
+    const bool onScreen = between || (stage && CurrentStage() &&
+                                      (shop_.Step(*stage) || crew_.Step(*stage, engine::Time::deltaTime()) ||
+                                       quest_.Step(*stage, s_.seconds)));
+    questGoal_ = stage && CurrentStage() && !between ? quest_.Goal(*stage) : std::nullopt;
+    if (!onScreen && player && player->gameObject()->activeInHierarchy()) stick = Steer(*player);
     engine::Input::InjectGamepadStick(stick);
 }
 
@@ -168,6 +211,24 @@ void Autopilot::Observe() {
             enemyHp_[id] = h->m_CurrentHealth;
         }
     }
+    auto downs = [&](auto& list, auto&& onDown) {
+        for (auto& ref : list) {
+            auto* c = ref.Get();
+            if (!c) continue;
+            const bool dead = c->isDie;
+            auto [it, fresh] = enemyDead_.try_emplace(c->GetInstanceID(), dead);
+            if (!fresh && !it->second && dead) onDown(*c);
+            it->second = dead;
+        }
+    };
+    downs(stage->supplyVehicleList, [&](game::EnemyVehicle&) { ++s_.trucks; });
+    downs(stage->prisonList, [&](game::EnemyPrison&) { ++s_.prisons; });
+    downs(stage->enemyBossList, [&](game::EnemyBoss& b) {
+        const std::string kind = engine::EnumName(b.bossInfo.bossType);
+        ++s_.bossKills[kind];
+        engine::Log::Info("autopilot: boss {} down at {:.1f} s (stage {})", kind, s_.seconds,
+                          game::StageManager::instance()->currentStageNo);
+    });
     if (game::Player* p = stage->GetPlayer()) {
         if (game::TankHealth* h = p->GetComponent<game::TankHealth>()) {
             if (playerHp_ >= 0 && h->m_CurrentHealth < playerHp_) s_.damageTaken += playerHp_ - h->m_CurrentHealth;
@@ -195,6 +256,8 @@ Autopilot::Summary Autopilot::summary() const {
     s.quests = quest_.claimed();
     s.soldiersOwned = crew_.owned();
     s.soldiersEquipped = crew_.equipped();
+    s.stageClears = stages_.clears();
+    s.bossRetreats = boss_.retreats();
     return s;
 }
 
@@ -219,6 +282,16 @@ std::string Autopilot::SummaryJson() const {
     j["quests"] = nlohmann::ordered_json::array();
     for (const AutopilotQuest::Claimed& c : s.quests)
         j["quests"].push_back({{"stage", c.stage}, {"id", c.id}, {"seconds", std::round(c.seconds * 10) / 10}});
+    j["bossKills"] = nlohmann::ordered_json::object();
+    for (const char* kind : {"Shark", "Bear", "Trex"}) j["bossKills"][kind] = s.bossKills.count(kind) ? s.bossKills.at(kind) : 0;
+    j["trucks"] = s.trucks;
+    j["prisons"] = s.prisons;
+    j["bossRetreats"] = s.bossRetreats;
+    j["stageClears"] = nlohmann::ordered_json::array();
+    for (const AutopilotStages::Clear& c : s.stageClears)
+        j["stageClears"].push_back({{"stage", c.stage},
+                                    {"seconds", std::round(c.seconds * 10) / 10},
+                                    {"duration", std::round(c.duration * 10) / 10}});
     j["soldiersOwned"] = s.soldiersOwned;
     j["soldiersEquipped"] = s.soldiersEquipped;
     j["fps"] = std::round(s.fps);

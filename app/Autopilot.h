@@ -5,11 +5,14 @@
 // and lets the turret do the rest; with no enemy in range it drives over the drops and boxes
 // near it. At quit it prints one JSON line with what happened.
 #include "app/AutopilotAds.h"
+#include "app/AutopilotBoss.h"
 #include "app/AutopilotCrew.h"
 #include "app/AutopilotPickups.h"
 #include "app/AutopilotRevival.h"
 #include "app/AutopilotQuest.h"
 #include "app/AutopilotShop.h"
+#include "app/AutopilotStages.h"
+#include "app/AutopilotTargets.h"
 #include "app/PointerPress.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"
@@ -32,6 +35,9 @@ class Autopilot : public engine::Component {
 public:
     float engageDistance = 6.f;  // stop this close to the target: well inside the turret's reach
     float replanInterval = 0.5f;
+    float replanDistance = 1.5f;     // a goal that moved this far is planned anew at once
+    float truckHoldDistance = 3.5f;  // alongside a truck: closer would ram it
+    float bossWaitDistance = 14.f;   // near a boss that has not risen yet
 
     void Update() override;
     void OnApplicationQuit() override;
@@ -49,6 +55,11 @@ public:
         std::vector<AutopilotQuest::Claimed> quests;
         int soldiersOwned = 0;
         int soldiersEquipped = 0;
+        std::map<std::string, int> bossKills;  // by boss kind
+        int trucks = 0;                        // supply trucks destroyed
+        int prisons = 0;                       // prisons broken open
+        int bossRetreats = 0;                  // times it backed off a boss to heal
+        std::vector<AutopilotStages::Clear> stageClears;
     };
     Summary summary() const;
     std::string SummaryJson() const;
@@ -62,6 +73,8 @@ private:
     void PressPlay();
     void Observe();
     engine::Vec2 Steer(game::Player& player);
+    // Where the fight wants the tank, and whether it is there (`hold`: stand and fire).
+    std::optional<engine::Vec3> FightGoal(game::Player& player, bool& hold);
     game::Enemy* PickTarget(const engine::Vec3& from) const;
 
     game::Stage* LiveStage() const;
@@ -72,7 +85,7 @@ private:
     float replanTimer_ = 0;
     engine::Ref<game::Enemy> target_;
     AutopilotPickups pickups_;
-    std::optional<engine::Vec3> pickupGoal_;
+    std::optional<engine::Vec3> lastGoal_;  // the goal the path was planned to
     engine::Vec3 lastPos_{0};
     float stuckTimer_ = 0;
     float unstickTimer_ = 0;
@@ -92,6 +105,10 @@ private:
     AutopilotCrew crew_;
     AutopilotShop shop_;
     std::optional<engine::Vec3> questGoal_;
+    AutopilotTargets targets_;
+    std::optional<AutopilotTargets::Target> questTarget_;  // this frame's, from the kill quest
+    AutopilotBoss boss_;
+    AutopilotStages stages_;
 };
 
 }  // namespace app

@@ -5,8 +5,11 @@
 #include "engine/time/Time.h"
 #include "game/camera/CameraController.h"
 #include "game/data/BuildData.h"
+#include "game/data/FactoryUpgradeData.h"
+#include "game/data/RadarUpgradeData.h"
 #include "game/data/TableDataManager.h"
 #include "game/play/Player.h"
+#include "game/play/PlayerInfo.h"
 #include "game/progression/UIPopup_Factory.h"
 #include "game/progression/UIPopup_Radar.h"
 #include "game/quest/QuestRules.h"
@@ -19,25 +22,13 @@
 #include "game/ui/UIPopup_Market.h"
 #include "game/ui/UIPopup_Repair.h"
 
+#include <cmath>
+
 namespace app {
 
 namespace {
 constexpr float kTapGap = 0.4f;     // a screen settles (its open clip) before the next tap
 constexpr float kPoorWait = 25.f;   // fight for gold this long after a purchase could not be made
-
-// The object at `path` under `root` when it is shown. A path's first name may sit deeper
-// (rows under a list's content): it is then searched for below the root.
-engine::GameObject* Shown(engine::GameObject* root, const char* path) {
-    if (!root) return nullptr;
-    engine::Transform* t = root->transform()->Find(path);
-    if (!t) {
-        const std::string_view p(path);
-        const size_t slash = p.find('/');
-        engine::Transform* first = root->transform()->FindDeep(p.substr(0, slash));
-        t = first && slash != std::string_view::npos ? first->Find(p.substr(slash + 1)) : first;
-    }
-    return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
-}
 
 template <class P>
 engine::GameObject* Open() {
@@ -60,7 +51,40 @@ bool CanBuild(game::BuildType type) {
     return row && game::UserDataManager::instance()->Oil() >= row->Price;
 }
 
+// The oil the tank can carry: the tank's cargo and the crew's share.
+int CargoCapacity(const game::Stage& stage) {
+    const game::Player* p = stage.GetPlayer();
+    if (!p || !p->playerInfo) return 0;
+    int cap = p->playerInfo->abilityInfo.cargo;
+    if (auto it = stage.soldierAbilityInfo.find(game::SoldierAbilityType::Cargo); it != stage.soldierAbilityInfo.end())
+        cap += static_cast<int>(std::trunc(it->second));
+    return cap;
+}
+
+bool CanUpgradeCargo() {
+    game::UserDataManager* ud = game::UserDataManager::instance();
+    const int level = ud->GetFactoryDataLevel(game::FactoryUpgradeType::Cargo);
+    const game::TableDataManager* tables = game::TableDataManager::instance();
+    if (tables->IsMaxLevel(game::FactoryUpgradeType::Cargo, level)) return false;
+    const game::FactoryUpgradeData* next = tables->GetFactoryUpgradeData(game::FactoryUpgradeType::Cargo, level + 1);
+    return next && ud->Gold() >= next->Price;
+}
+
 }  // namespace
+
+AutopilotQuest::RadarStep AutopilotQuest::Radar(game::Stage& stage) const {
+    game::UserDataManager* ud = game::UserDataManager::instance();
+    const game::QuestData* q = stage.questCurrentData;
+    const bool questAsks = game::QuestRules::Is(q, game::QuestType::Upgrade, game::QuestGoalType::Radar) &&
+                           !ud->IsCompleteQuest(q->StageNo, q->Id);
+    if (!(questAsks || starved_) || !ud->IsBuildingData("Radar")) return RadarStep::None;
+    const game::RadarUpgradeData* next = game::TableDataManager::instance()->GetRadarUpgradeData(
+        game::StageManager::instance()->currentStageNo, ud->GetRadarData().level + 1);
+    if (!next) return RadarStep::None;
+    if (ud->Oil() >= next->Price) return RadarStep::Buy;
+    if (next->Price > CargoCapacity(stage) && ud->IsBuildingData("Factory") && CanUpgradeCargo()) return RadarStep::Cargo;
+    return RadarStep::Farm;
+}
 
 // Pressed only when the building can be paid for: a press without the oil only brings up the
 // notice, and the page would be pressed again and again.
@@ -69,7 +93,7 @@ bool AutopilotQuest::TapBuild(engine::GameObject* popup, game::BuildType type) {
 }
 
 bool AutopilotQuest::Tap(engine::GameObject* root, const char* path) {
-    engine::GameObject* b = Shown(root, path);
+    engine::GameObject* b = PointerPress::Shown(root, path);
     if (!press_.BeginIfReachable(b)) return false;
     cooldown_ = kTapGap;
     return true;
@@ -98,6 +122,7 @@ bool AutopilotQuest::HandleBuildingScreens(const game::QuestData* q) {
     }
     if (engine::GameObject* f = Open<game::UIPopup_Factory>()) {
         if (TapBuild(f, game::BuildType::Factory)) return true;
+        if (radarStep_ == RadarStep::Cargo && CanUpgradeCargo() && Tap(f, FactoryRow(game::QuestGoalType::Cargo))) return true;
         // One level at a time, and none once the quest's level is there.
         const char* row = q && !done && q->QuestType == QuestType::Upgrade ? FactoryRow(q->QuestGoalType) : nullptr;
         if (row && Tap(f, row)) return true;
@@ -105,8 +130,7 @@ bool AutopilotQuest::HandleBuildingScreens(const game::QuestData* q) {
     }
     if (engine::GameObject* r = Open<game::UIPopup_Radar>()) {
         if (TapBuild(r, game::BuildType::Radar)) return true;
-        if (!done && game::QuestRules::Is(q, QuestType::Upgrade, game::QuestGoalType::Radar) && Tap(r, "radar/btn_Upgrade"))
-            return true;
+        if (radarStep_ == RadarStep::Buy && Tap(r, "radar/btn_Upgrade")) return true;
         return finish(r);
     }
     if (engine::GameObject* rep = Open<game::UIPopup_Repair>()) {
@@ -139,7 +163,9 @@ bool AutopilotQuest::Step(game::Stage& stage, double seconds) {
         return true;
     }
     if (HandleQuestScreens()) return true;
-    return HandleBuildingScreens(stage.CurrentQuest());
+    const game::QuestData* q = stage.CurrentQuest();
+    radarStep_ = Radar(stage);
+    return HandleBuildingScreens(q);
 }
 
 std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
@@ -158,7 +184,11 @@ std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
     // oil aboard is what the quest's building costs (a price equal to the cargo would never
     // be paid otherwise).
     const bool buildingPaid = q && q->QuestType == QuestType::Build && CanBuild(game::QuestRules::GoalBuilding(q->QuestGoalType));
+    // The radar's price is kept the same way, and is bought before anything else is done.
+    const RadarStep radar = Radar(stage);
+    if (radar == RadarStep::Buy) return at(stage.Build_Radar());
     if (stage.IsCargoFull() && ud->IsBuildingData("Market") && !buildingPaid) return at(stage.Build_Market());
+    if (radar == RadarStep::Cargo && poorTimer_ <= 0) return at(stage.Build_Factory());
     if (poorTimer_ > 0) return std::nullopt;
     if (!q) return std::nullopt;
     const game::QuestCompleteData* rec = ud->GetQuestCompleteData(q->StageNo, q->Id);
@@ -179,7 +209,9 @@ std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
                 return at(stage.Build_Market());
             return std::nullopt;
         case QuestType::Upgrade:
-            return at(q->QuestGoalType == game::QuestGoalType::Radar ? stage.Build_Radar() : stage.Build_Factory());
+            // A radar level is the radar plan's (above): until its oil is aboard, fight.
+            if (q->QuestGoalType == game::QuestGoalType::Radar) return std::nullopt;
+            return at(stage.Build_Factory());
         default: return std::nullopt;
     }
 }

@@ -37,12 +37,26 @@ public:
     // Where the current quest wants the tank, or none (fight and collect).
     std::optional<engine::Vec3> Goal(game::Stage& stage) const;
     const std::vector<Claimed>& claimed() const { return claimed_; }
+    // The fighting side found nothing alive that the current kill quest counts in the open
+    // areas: the next radar level opens more, once the oil for it is aboard.
+    void SetStarved(bool starved) { starved_ = starved; }
+
+    // What the radar plan asks of the tank this frame.
+    enum class RadarStep {
+        None,      // no radar level wanted, or none left to buy
+        Farm,      // wanted, but the oil is not aboard yet: fight and keep the oil
+        Cargo,     // wanted, but dearer than the cargo holds: a cargo level at the factory first
+        Buy,       // the oil is aboard: to the radar
+    };
+    RadarStep Radar(game::Stage& stage) const;
 
 private:
     PointerPress press_;
     float cooldown_ = 0;     // seconds before the next tap, so screens can settle
     float poorTimer_ = 0;    // a building screen said "cannot afford": fight a while first
     bool seeded_ = false;
+    bool starved_ = false;
+    RadarStep radarStep_ = RadarStep::None;  // the plan as it stood when the screens were last looked at
     std::set<std::pair<int, int>> seen_;
     std::vector<Claimed> claimed_;
 

@@ -16,6 +16,17 @@ std::optional<engine::Vec2> PointerPress::ScreenCentre(const engine::GameObject*
     return r.center();
 }
 
+engine::GameObject* PointerPress::Shown(engine::GameObject* root, std::string_view path) {
+    if (!root) return nullptr;
+    engine::Transform* t = root->transform()->Find(path);
+    if (!t) {
+        const size_t slash = path.find('/');
+        engine::Transform* first = root->transform()->FindDeep(path.substr(0, slash));
+        t = first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
+    }
+    return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : nullptr;
+}
+
 bool PointerPress::Reachable(engine::GameObject* button) {
     auto centre = ScreenCentre(button);
     if (!centre) return false;

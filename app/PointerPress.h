@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 
 #include <optional>
+#include <string_view>
 
 namespace app {
 
@@ -32,6 +33,10 @@ public:
     static bool Reachable(engine::GameObject* button);
     // The centre of the object's screen rectangle, when it is shown and laid out.
     static std::optional<engine::Vec2> ScreenCentre(const engine::GameObject* go);
+    // The object at `path` under `root` when it is shown. A path's first name may sit deeper
+    // (rows under a list's content, a button inside a panel): it is then searched for below
+    // the root.
+    static engine::GameObject* Shown(engine::GameObject* root, std::string_view path);
 
 private:
     enum class Phase { Idle, Down, Up };

@@ -1,0 +1,59 @@
+#include "app/AutopilotBoss.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/play/BulletSkill.h"
+#include "game/play/Player.h"
+#include "game/play/TankHealth.h"
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+engine::Vec3 FlatDir(const engine::Vec3& from, const engine::Vec3& to) {
+    engine::Vec3 d = to - from;
+    d.y = 0;
+    const float l = glm::length(d);
+    return l > 1e-4f ? d / l : engine::Vec3(1, 0, 0);
+}
+}  // namespace
+
+std::optional<engine::Vec3> AutopilotBoss::Escape(const std::vector<Area>& areas, const engine::Vec3& pos, float margin) {
+    for (const Area& a : areas) {
+        engine::Vec3 d = pos - a.at;
+        d.y = 0;
+        if (glm::length(d) >= a.radius + margin) continue;
+        // Straight out through the nearer edge: the area's middle hurts as much as its rim.
+        return a.at + FlatDir(a.at, pos) * (a.radius + margin + 2.f);
+    }
+    return std::nullopt;
+}
+
+engine::Vec3 AutopilotBoss::Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss, float dt) {
+    const engine::Vec3 pos = player.transform()->position();
+    if (game::TankHealth* h = player.tankHealth.Get(); h && h->maxHp > 0) {
+        const float share = h->m_CurrentHealth / h->maxHp;
+        if (!retreating_ && share < lowHealth) {
+            retreating_ = true;
+            ++retreats_;
+        } else if (retreating_ && share >= healedHealth) {
+            retreating_ = false;
+        }
+    }
+    scanTimer_ -= dt;
+    if (scanTimer_ <= 0) {
+        scanTimer_ = scanInterval;
+        areas_.clear();
+        for (game::BulletSkill* s : scene.FindObjectsOfType<game::BulletSkill>())
+            areas_.push_back({s->transform()->position(), s->m_ExplosionRadius});
+    }
+    if (auto out = Escape(areas_, pos, 1.5f)) return *out;
+    if (retreating_) return boss + FlatDir(boss, pos) * retreatDistance;
+    // A point a little ahead on the circle round the boss: steering for it drives the circle.
+    const engine::Vec3 out = FlatDir(boss, pos);
+    const float a = std::atan2(out.z, out.x) + orbitStep * orbitSign_;
+    return boss + engine::Vec3(std::cos(a), 0, std::sin(a)) * orbitRadius;
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// The autopilot's boss fight. A boss stands still and throws skill areas where the tank
+// is, so the tank keeps circling it inside firing range (the area lands behind it), drives
+// straight out of an area already marked on the ground, and backs off out of range to heal
+// when its health runs low (the tank mends only with no target near), coming back once it
+// is whole again.
+#include "engine/scene/MathTypes.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+namespace game {
+class Player;
+}
+
+namespace app {
+
+class AutopilotBoss {
+public:
+    float lowHealth = 0.35f;     // share of health at which the tank backs off
+    float healedHealth = 0.9f;   // and at which it comes back
+    float orbitRadius = 8.5f;    // inside the turret's reach of a boss's body
+    float orbitStep = 0.7f;      // radians ahead on the circle the tank steers for
+    float retreatDistance = 30.f;
+    float scanInterval = 0.2f;   // the scene is searched for skill areas this often
+
+    // Where to drive this frame against the boss standing at `boss`.
+    engine::Vec3 Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss, float dt);
+    bool retreating() const { return retreating_; }
+    int retreats() const { return retreats_; }
+
+    struct Area {
+        engine::Vec3 at;
+        float radius;
+    };
+    // The way out of the first area that `pos` stands in (or near), if any.
+    static std::optional<engine::Vec3> Escape(const std::vector<Area>& areas, const engine::Vec3& pos, float margin);
+
+private:
+    std::vector<Area> areas_;
+    float scanTimer_ = 0;
+    bool retreating_ = false;
+    int retreats_ = 0;
+    float orbitSign_ = 1;
+};
+
+}  // namespace app
