@@ -11,7 +11,15 @@ stronger than the one before:
   Lv5  heavy hull with a twin gun and two missile pods that loft curved shots
 Every model has its fire and move clips (with the fire events at the shot frames), the range
 ring with its open and fold clips, and a rider whose faces follow its mood and who falls out
-as a ragdoll when the tank is destroyed. Run it again after changing a model below.
+as a ragdoll when the tank is destroyed.
+
+Stages 2 and 3 start afresh at tank level 1 with heavier lines of their own, still in the
+team colours, each level again stronger-looking than the one before:
+  stage 2  wide hulls with road wheels, a turret bustle and spaced front armour; twin guns
+           from Lv1 up to four guns, then a twin heavy gun with three-tube pods
+  stage 3  the heaviest hulls with full side skirts and a ram; twin long guns from Lv1 up
+           to six guns in three volleys, then a twin heavy gun with three-tube pods
+Run it again after changing a model below.
 """
 import sys
 from pathlib import Path
@@ -20,8 +28,6 @@ from content_gen import empty, part, write_template
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets" / "Resources" / "Prefab"
 
-STAGE = 1
-LEVELS = 5
 RANGE_RADIUS = 9.0    # reach of the turret's target choice
 # The turret's line-of-fire check casts its ray from 1.5 below the turret's pivot, so the
 # pivot sits that much above the height the ray should run at: over the ground, under the
@@ -158,7 +164,9 @@ def market_arrow(height):
 # Tank models, one per level
 # ---------------------------------------------------------------------------------------
 class LevelModel:
-    def __init__(self, level, hull, turret_size, guns, plates, pods=0, mg=False, volleys=1):
+    def __init__(self, level, hull, turret_size, guns, plates, pods=0, mg=False, volleys=1, stage=1,
+                 road_wheels=0, bustle=False, front_armour=0, skirts=False, ram=False):
+        self.stage = stage
         self.level = level
         self.hull = hull                # (width, height, length)
         self.turret_size = turret_size  # (width, height, length)
@@ -167,6 +175,11 @@ class LevelModel:
         self.pods = pods                # missile tubes per side (curved shots)
         self.mg = mg
         self.volleys = volleys          # fire events per attack clip (guns split over them)
+        self.road_wheels = road_wheels  # wheels shown along each track
+        self.bustle = bustle            # storage box behind the turret
+        self.front_armour = front_armour  # spaced plates stacked on the glacis
+        self.skirts = skirts            # full-length side skirts over the tracks
+        self.ram = ram                  # a wedge ram on the nose
 
 
 LEVEL_MODELS = [
@@ -181,10 +194,66 @@ LEVEL_MODELS = [
 ]
 
 
+def guns(xs, length, radius):
+    return [(x, length, radius) for x in xs]
+
+
+STAGE_2_MODELS = [
+    LevelModel(1, (1.9, 0.52, 2.4), (1.15, 0.46, 1.1), guns((-0.18, 0.18), 0.95, 0.18), plates=1, stage=2,
+               road_wheels=4, volleys=1),
+    LevelModel(2, (2.05, 0.56, 2.6), (1.3, 0.5, 1.2), guns((-0.22, 0.22), 1.15, 0.2), plates=2, stage=2,
+               road_wheels=4, bustle=True),
+    LevelModel(3, (2.2, 0.6, 2.75), (1.45, 0.52, 1.25), guns((-0.36, 0, 0.36), 1.15, 0.19), plates=2, stage=2,
+               road_wheels=5, bustle=True, front_armour=1),
+    LevelModel(4, (2.35, 0.64, 2.9), (1.6, 0.56, 1.35), guns((-0.5, -0.18, 0.18, 0.5), 1.2, 0.2), plates=3,
+               mg=True, volleys=2, stage=2, road_wheels=5, bustle=True, front_armour=2),
+    LevelModel(5, (2.45, 0.7, 3.05), (1.7, 0.6, 1.45), guns((-0.24, 0.24), 1.4, 0.27), plates=3, pods=3, mg=True,
+               volleys=2, stage=2, road_wheels=6, bustle=True, front_armour=2),
+]
+
+STAGE_3_MODELS = [
+    LevelModel(1, (2.1, 0.56, 2.6), (1.3, 0.5, 1.2), guns((-0.2, 0.2), 1.2, 0.2), plates=2, stage=3,
+               road_wheels=5, skirts=True),
+    LevelModel(2, (2.2, 0.6, 2.75), (1.45, 0.54, 1.3), guns((-0.38, 0, 0.38), 1.25, 0.2), plates=2, stage=3,
+               road_wheels=5, skirts=True, bustle=True),
+    LevelModel(3, (2.3, 0.64, 2.9), (1.6, 0.56, 1.4), guns((-0.54, -0.18, 0.18, 0.54), 1.3, 0.2), plates=3,
+               volleys=2, stage=3, road_wheels=6, skirts=True, bustle=True, front_armour=1),
+    LevelModel(4, (2.45, 0.68, 3.05), (1.75, 0.6, 1.5), guns((-0.6, -0.36, -0.12, 0.12, 0.36, 0.6), 1.3, 0.18),
+               plates=3, mg=True, volleys=3, stage=3, road_wheels=6, skirts=True, bustle=True, front_armour=2,
+               ram=True),
+    LevelModel(5, (2.6, 0.74, 3.2), (1.85, 0.64, 1.6), guns((-0.28, 0.28), 1.55, 0.3), plates=3, pods=3, mg=True,
+               volleys=2, stage=3, road_wheels=7, skirts=True, bustle=True, front_armour=3, ram=True),
+]
+
+MODELS = LEVEL_MODELS + STAGE_2_MODELS + STAGE_3_MODELS
+
+
+def heavy_parts(s, w, h, l, hull_y):
+    """The extra hull parts of the later stages' lines."""
+    kids = []
+    for k in range(s.road_wheels):
+        z = -l / 2 + 0.3 + k * (l - 0.6) / max(1, s.road_wheels - 1)
+        for side, sx in (("L", -1), ("R", 1)):
+            kids.append(part(f"Road{side}_{k}", "cylinder", [sx * (w / 2 + 0.43), 0.26, z], [0.42, 0.05, 0.42],
+                             STEEL, rot=[0, 0, 90]))
+    if s.skirts:
+        for side, sx in (("L", -1), ("R", 1)):
+            kids.append(part(f"Skirt{side}", "box", [sx * (w / 2 + 0.46), 0.48, 0], [0.08, 0.36, l + 0.1], TEAM_DARK))
+            kids.append(part(f"SkirtTrim{side}", "box", [sx * (w / 2 + 0.47), 0.67, 0], [0.09, 0.05, l + 0.12], TRIM,
+                             shadows=False))
+    for k in range(s.front_armour):
+        kids.append(part(f"Glacis_{k}", "box", [0, hull_y + 0.02 + k * 0.1, l / 2 + 0.3 + k * 0.06],
+                         [w * (0.8 - k * 0.12), 0.1, 0.28], TEAM_DARK if k % 2 == 0 else TRIM, rot=[-30, 0, 0]))
+    if s.ram:
+        kids.append(part("Ram", "box", [0, 0.4, l / 2 + 0.45], [w * 0.95, 0.22, 0.3], STEEL, rot=[0, 45, 0]))
+        kids.append(part("RamEdge", "box", [0, 0.4, l / 2 + 0.62], [w * 0.7, 0.12, 0.12], TRIM, shadows=False))
+    return kids
+
+
 def tank_model(s):
     w, h, l = s.hull
     tw, th, tl = s.turret_size
-    name = f"Tank_{STAGE}_{s.level}LV"
+    name = f"Tank_{s.stage}_{s.level}LV"
     hull_y = 0.3 + h / 2
     turret_y = 0.3 + h + th / 2 - 0.05
     top = turret_y + th / 2
@@ -207,17 +276,22 @@ def tank_model(s):
                              [0.5, 0.1, l * (0.85 - i * 0.12)], TEAM_DARK))
         children.append(part(f"PlateR_{i}", "box", [w / 2 + 0.22, y + 0.3, 0.1 - i * 0.15],
                              [0.5, 0.1, l * (0.85 - i * 0.12)], TEAM_DARK))
+    children += heavy_parts(s, w, h, l, hull_y)
     if s.level >= 4:
         children.append(part("FrontPlate", "box", [0, hull_y + h / 2 - 0.05, l / 2 + 0.25], [w * 0.9, 0.12, 0.3], TRIM))
 
     turret_path = "Turret"
     tkids = [
-        part("TurretBody", "cylinder" if s.level <= 2 else "box", [0, 0, -0.05], [tw, th if s.level <= 2 else th, tl],
+        part("TurretBody", "cylinder" if s.level <= 2 and s.stage == 1 else "box", [0, 0, -0.05], [tw, th if s.level <= 2 else th, tl],
              TEAM),
         part("TurretRim", "cylinder", [0, th / 2, -0.05], [tw * 0.92, 0.06, tl * 0.92], TRIM, shadows=False),
         part("Hatch", "cylinder", [0.0, th / 2 + 0.04, -0.25], [0.42, 0.05, 0.42], TEAM_DARK),
         empty("Seat", [0, th / 2 + 0.05, -0.25], children=[rider(f"{turret_path}/Seat/Rider")]),
     ]
+    if s.bustle:
+        tkids.append(part("Bustle", "box", [0, 0.02, -tl / 2 - 0.22], [tw * 0.8, th * 0.75, 0.45], TEAM_DARK))
+        tkids.append(part("BustleRack", "box", [0, th * 0.42, -tl / 2 - 0.22], [tw * 0.82, 0.05, 0.48], TRIM,
+                          shadows=False))
     fire_list, fire_list_b, path_list = [], [], []
     attack_curves, attack_events = [], []
     gun_count = len(s.guns)
@@ -292,9 +366,9 @@ def tank_model(s):
 
     attack_len = max(0.45, (attack_events[-1]["time"] if attack_events else 0) + 0.3)
     clips = [
-        {"name": f"Tank_{STAGE}_{s.level}LV_Attack", "wrapMode": "Once", "length": round(attack_len, 2),
+        {"name": f"Tank_{s.stage}_{s.level}LV_Attack", "wrapMode": "Once", "length": round(attack_len, 2),
          "curves": attack_curves, "events": attack_events},
-        {"name": f"Tank_{STAGE}_{s.level}LV_Move", "wrapMode": "Loop", "length": 0.36,
+        {"name": f"Tank_{s.stage}_{s.level}LV_Move", "wrapMode": "Loop", "length": 0.36,
          "curves": [{"path": "Hull", "property": "position",
                      "keys": [[0, 0, hull_y, 0], [0.18, 0, hull_y + 0.035, 0], [0.36, 0, hull_y, 0]]},
                     {"path": "Turret", "property": "position",
@@ -302,7 +376,7 @@ def tank_model(s):
                               [0.36, 0, TURRET_PIVOT_Y, 0]]}]},
     ]
     return {
-        "_comment": f"Player's tank, stage {STAGE} level {s.level}, written by tools/gen_player_tank.py. Faces +Z.",
+        "_comment": f"Player's tank, stage {s.stage} level {s.level}, written by tools/gen_player_tank.py. Faces +Z.",
         "name": name,
         "components": [
             {"type": "Animation", "clips": clips, "playAutomatically": False},
@@ -484,8 +558,8 @@ def write(folder, name, doc):
 
 def main():
     write("Tank", "PlayerTank", player_tank())
-    for s in LEVEL_MODELS:
-        write("Tank", f"Tank_{STAGE}_{s.level}LV", tank_model(s))
+    for s in MODELS:
+        write("Tank", f"Tank_{s.stage}_{s.level}LV", tank_model(s))
     write("Bullet", "PlayerBullet", player_bullet())
     write("Bullet", "PlayerMissile", player_missile())
     write("Bullet", "FirePath", fire_path())
