@@ -104,6 +104,24 @@ engine::Vec2 Autopilot::Steer(game::Player& player) {
     // The quest's place (a building) comes first; then the fight or what lies near.
     bool hold = false;
     std::optional<engine::Vec3> wanted = questGoal_ ? questGoal_ : FightGoal(player, hold);
+    // A building's screen opens as the tank enters its zone; a tank that came in while
+    // another screen was up stands in the zone with nothing open, and backs out to come in
+    // again the way it came.
+    if (questGoal_) {
+        const float d = glm::length(engine::Vec2(questGoal_->x - pos.x, questGoal_->z - pos.z));
+        if (d > zoneExit) approachFrom_ = pos;
+        if (backOutTimer_ > 0) {
+            backOutTimer_ -= dt;
+            wanted = approachFrom_;
+        } else if (d < zoneParked && (parkedTimer_ += dt) > parkedWait) {
+            parkedTimer_ = 0;
+            backOutTimer_ = backOutTime;
+        } else if (d >= zoneParked) {
+            parkedTimer_ = 0;
+        }
+    } else {
+        backOutTimer_ = parkedTimer_ = 0;
+    }
     if (!wanted) return {0, 0};
     if (hold) {
         path_.clear();
@@ -186,11 +204,13 @@ void Autopilot::Update() {
     }
     // Between stages only the stage-clear screen and the map are played.
     const bool between = stages_.Step(*scene(), s_.seconds, engine::Time::unscaledDeltaTime());
+    int which = 0;
     const bool onScreen = between || (stage && CurrentStage() &&
-                                      (shop_.Step(*stage) || crew_.Step(*stage, engine::Time::deltaTime()) ||
-                                       quest_.Step(*stage, s_.seconds)));
+                                      ((which = 1, shop_.Step(*stage)) || (which = 2, crew_.Step(*stage, engine::Time::deltaTime())) ||
+                                       (which = 3, quest_.Step(*stage, s_.seconds))));
     questGoal_ = stage && CurrentStage() && !between ? quest_.Goal(*stage) : std::nullopt;
     if (!onScreen && player && player->gameObject()->activeInHierarchy()) stick = Steer(*player);
+    if (getenv("AP_TRACE") && s_.frames % 120 == 0 && player) { auto p = player->transform()->position(); fprintf(stderr, "TRACE t=%.1f pos=%.1f,%.1f goal=%d %.1f,%.1f onScreen=%d between=%d which=%d qt=%d stick=%.2f,%.2f\n", s_.seconds, p.x, p.z, questGoal_.has_value(), questGoal_?questGoal_->x:0, questGoal_?questGoal_->z:0, onScreen, between, which, questTarget_.has_value(), stick.x, stick.y); }
     engine::Input::InjectGamepadStick(stick);
 }
 

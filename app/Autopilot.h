@@ -38,6 +38,10 @@ public:
     float replanDistance = 1.5f;     // a goal that moved this far is planned anew at once
     float truckHoldDistance = 3.5f;  // alongside a truck: closer would ram it
     float bossWaitDistance = 14.f;   // near a boss that has not risen yet
+    float zoneParked = 1.5f;         // this near a building's goal the tank is in its zone
+    float parkedWait = 3.f;          // seconds in the zone with no screen before backing out
+    float zoneExit = 7.f;            // where the back-out drives to: this far out on the way in
+    float backOutTime = 2.f;
 
     void Update() override;
     void OnApplicationQuit() override;
@@ -86,6 +90,9 @@ private:
     engine::Ref<game::Enemy> target_;
     AutopilotPickups pickups_;
     std::optional<engine::Vec3> lastGoal_;  // the goal the path was planned to
+    engine::Vec3 approachFrom_{0};           // where the tank was on its way to a building
+    float parkedTimer_ = 0;
+    float backOutTimer_ = 0;
     engine::Vec3 lastPos_{0};
     float stuckTimer_ = 0;
     float unstickTimer_ = 0;

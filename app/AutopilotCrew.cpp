@@ -64,10 +64,10 @@ bool AutopilotCrew::Press(engine::GameObject* go) {
 
 bool AutopilotCrew::CloseScreens() {
     using namespace game;
-    if (UIPopup_SoldierUpgradeResult::GetActive()) return Press(UIPopup_SoldierUpgradeResult::GetInst()->btn_Ok.Get()), true;
-    if (UIPopup_SoldierUpgrade::GetActive()) return Press(UIPopup_SoldierUpgrade::GetInst()->btn_Close.Get()), true;
-    if (UIPopup_SoliderInfo::GetActive()) return Press(UIPopup_SoliderInfo::GetInst()->btn_Close.Get()), true;
-    if (UIPopup_Tank::GetActive()) return Press(UIPopup_Tank::GetInst()->btn_Close.Get()), true;
+    if (UIPopup_SoldierUpgradeResult::GetActive()) return Press(UIPopup_SoldierUpgradeResult::GetInst()->btn_Ok.Get());
+    if (UIPopup_SoldierUpgrade::GetActive()) return Press(UIPopup_SoldierUpgrade::GetInst()->btn_Close.Get());
+    if (UIPopup_SoliderInfo::GetActive()) return Press(UIPopup_SoliderInfo::GetInst()->btn_Close.Get());
+    if (UIPopup_Tank::GetActive()) return Press(UIPopup_Tank::GetInst()->btn_Close.Get());
     return false;
 }
 
@@ -88,7 +88,9 @@ bool AutopilotCrew::Step(game::Stage& stage, float dt) {
     const Want want = Wanted(stage);
     if (want == Want::None || giveUp_ > kGiveUpAfter) {
         if (want == Want::None) giveUp_ = 0;
-        return CloseScreens() || up;
+        // A close button out of reach has another screen over it (a claimed quest's popup):
+        // the frame is left to the driver of that screen.
+        return CloseScreens();
     }
     giveUp_ += dt;
     UserDataManager* ud = UserDataManager::instance();

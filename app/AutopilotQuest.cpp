@@ -13,6 +13,7 @@
 #include "game/progression/UIPopup_Factory.h"
 #include "game/progression/UIPopup_Radar.h"
 #include "game/quest/QuestRules.h"
+#include "game/quest/QuestTargets.h"
 #include "game/quest/UIPopup_QuestInfo.h"
 #include "game/quest/UI_QuestInfo.h"
 #include "game/save/UserDataManager.h"
@@ -201,6 +202,13 @@ std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
                 case BuildType::Market: return at(stage.Build_Market());
                 case BuildType::Factory: return at(stage.Build_Factory());
                 case BuildType::Radar: return at(stage.Build_Radar());
+                case BuildType::Repair: {
+                    // The station nearest the tank: a stage has one per open area.
+                    const game::Player* p = stage.GetPlayer();
+                    engine::Transform* t = game::QuestTargets::Building(
+                        stage, BuildType::Repair, p ? p->transform()->position() : engine::Vec3(0));
+                    return at(t ? t->gameObject()->GetComponent<game::StageBuild>() : nullptr);
+                }
                 default: return std::nullopt;
             }
         case QuestType::SellItem:
