@@ -253,10 +253,11 @@ def star(name, x, y, size):
 
 
 def beaten_boss(no, boss, line, keyword):
-    return rect(f"Boss_{no}", [0, -120], [900, 560], active=(no == 1), children=[
-        rect("Glow", [0, 40], [520, 520], components=[image("#ffe14d40", "Sprites/UI/Circle")]),
-        rect("Picture", [0, 50], [520, 338], components=[image("#ffffff", f"Sprites/Stages/Boss_{boss}")]),
-        rect("Caption", [0, -220], [880, 90], components=[text(line, 56, color=GOLD_TEXT, outline=6, keyword=keyword)]),
+    # The caption sits above the picture, clear of the HUD's buttons down the right side.
+    return rect(f"Boss_{no}", [0, 120], [900, 560], active=(no == 1), children=[
+        rect("Caption", [0, 220], [880, 90], components=[text(line, 52, color=GOLD_TEXT, outline=6, keyword=keyword)]),
+        rect("Glow", [0, -50], [460, 460], components=[image("#ffe14d40", "Sprites/UI/Circle")]),
+        rect("Picture", [0, -40], [480, 312], components=[image("#ffffff", f"Sprites/Stages/Boss_{boss}")]),
     ])
 
 
@@ -268,9 +269,9 @@ def stage_clear():
         rect("Confetti", [0, 680], [1080, 460], components=[image("#ffffff", "Sprites/UI/Confetti")]),
         *stars, banner,
         *[beaten_boss(no, boss, line, kw) for no, _, _, boss, line, kw in STAGES],
-        rect("Hint", [0, -520], [900, 70], components=[text("On to the world map", 44, color=MUTED_TEXT,
+        rect("Hint", [0, -360], [640, 70], components=[text("On to the world map", 44, color=MUTED_TEXT,
                                                               keyword="stage_clear_hint")]),
-        button("Btn_Next", [0, -680], [620, 190], "NEXT", sprite="Sprites/UI/Button_Green", font=96, keyword="stage_next"),
+        button("Btn_Next", [0, -520], [600, 190], "NEXT", sprite="Sprites/UI/Button_Green", font=96, keyword="stage_next"),
     ])
     pop = {"type": "Animation", "clips": [{"name": "UI_StageClear_Open", "wrapMode": "Once", "length": 0.4, "curves": [
         {"path": "Panel/Banner", "property": "scale", "keys": [[0, 0.4], [0.25, 1.12], [0.4, 1.0]]},
@@ -286,7 +287,8 @@ def stage_clear():
              "bossList": [f"Panel/Boss_{no}" for no, *_ in STAGES]},
             pop,
         ],
-        "children": [dim(), panel],
+        "children": [rect("Dim", [0, 0], [0, 0], anchor=STRETCH, components=[
+            image("#060a14d0", "Sprites/UI/Dim", raycast=True)]), panel],
     }
 
 
@@ -295,7 +297,7 @@ def stage_clear():
 # ---------------------------------------------------------------------------------------
 MAP_H = 1800
 CARD_W, CARD_H = 940, 420
-CARD_Y = [510, 60, -390]
+CARD_Y = [520, 70, -380]
 
 
 def stage_card(no, name, keyword, y):
@@ -322,12 +324,12 @@ def stage_card(no, name, keyword, y):
 
 def world_map():
     top = MAP_H / 2
-    panel = rect("Panel", [0, 0], [1000, MAP_H], components=[image("#262b36f4", "Sprites/UI/Panel", sliced=True, raycast=True)],
+    panel = rect("Panel", [0, 0], [1000, MAP_H], components=[image("#262b36", "Sprites/UI/Panel", sliced=True, raycast=True)],
                  children=[
         rect("Title", [-40, top - 90], [700, 100], components=[text("WORLD MAP", 72, color=GOLD_TEXT, outline=6,
                                                                        keyword="map_title")]),
-        rect("TitleAllCleared", [-40, top - 90], [780, 100], active=False, components=[
-            text("ALL STAGES CLEARED!", 64, color=DONE_GREEN, outline=6, keyword="map_all_cleared")]),
+        rect("TitleAllCleared", [-50, top - 90], [740, 100], active=False, components=[
+            text("ALL STAGES CLEARED!", 56, color=DONE_GREEN, outline=6, keyword="map_all_cleared")]),
         *[stage_card(no, name, kw, y) for (no, name, kw, *_), y in zip(STAGES, CARD_Y)],
         button("Btn_Loop", [0, -top + 110], [760, 150], "PLAY AGAIN FROM STAGE 1", sprite="Sprites/UI/Button_Orange",
                font=52, active=False, keyword="map_loop"),

@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "engine/scene/TypeRegistry.h"
+#include "game/quest/UI_QuestInfo.h"
 #include "game/stage/StageManager.h"
+#include "game/ui/UIGlobal.h"
 #include "game/ui/PopupDirectory.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPopup_WorldMap.h"
@@ -33,7 +35,15 @@ bool OpenMapCleared(bool lastStage) {
     return UIPopup_WorldMap::GetInst() != nullptr;
 }
 
+// The screen over the play screens as the clear sequence leaves them: the stage cleared,
+// the HUD reset, the quest panel and the bar put away.
 bool OpenStageClear() {
+    StageManager* sm = StageManager::instance();
+    if (!sm) return false;
+    sm->stageClear = true;
+    if (UIPlay* hud = UIPlay::instance()) hud->InitUI();
+    UI_QuestInfo::SetActive(false);
+    if (UIGlobal* bar = UIGlobal::instance()) bar->gameObject()->SetActive(false);
     UI_StageClear::SetActive(true);
     return UI_StageClear::GetInst() != nullptr;
 }
