@@ -31,6 +31,7 @@ void RegisterGameTypes() {
     RegisterDemoTypes();
     RegisterCollectionTypes();
     RegisterLocalizationTypes();
+    RegisterStageScreenTypes();
 }
 
 }  // namespace game

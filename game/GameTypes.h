@@ -20,5 +20,6 @@ void RegisterServiceTypes();        // ads manager, offers, ad overlay (game/ser
 void RegisterShopTypes();           // shop, box result, video offers (game/shop/ShopTypes.cpp)
 void RegisterDemoTypes();
 void RegisterCollectionTypes();  // character and collection screens (game/collection/CollectionTypes.cpp)
-void RegisterLocalizationTypes();  // translation controller and localized texts (game/ui/LocalizationTypes.cpp)
+void RegisterLocalizationTypes();
+void RegisterStageScreenTypes();  // stage clear, world map, stage lists (game/ui/StageScreenTypes.cpp)  // translation controller and localized texts (game/ui/LocalizationTypes.cpp)
 }  // namespace game

@@ -86,6 +86,12 @@ KOREAN = {
     "lobby_play": "시작",
     "lobby_stage": "스테이지",
     "lobby_subtitle": "달리고, 쏘고, 모으자.",
+    "map_all_cleared": "모든 스테이지 클리어!",
+    "map_cleared": "클리어",
+    "map_here": "현재 위치",
+    "map_loop": "1 스테이지부터 다시 하기",
+    "map_start": "시작",
+    "map_title": "월드맵",
     "market_everything": "전부",
     "market_hint": "가진 석유를 골드로 바꿔요",
     "market_sell": "판매",
@@ -146,6 +152,15 @@ KOREAN = {
     "shop_supply_box_desc": "영상을 보고 이 상자를 여세요.",
     "shop_title": "상점",
     "shop_you_have": "보유",
+    "stage_boss_1": "상어를 물리쳤어요!",
+    "stage_boss_2": "곰을 물리쳤어요!",
+    "stage_boss_3": "티라노사우루스를 물리쳤어요!",
+    "stage_clear": "스테이지 클리어!",
+    "stage_clear_hint": "월드맵으로 가요",
+    "stage_name_1": "1. 초원 지대",
+    "stage_name_2": "2. 먼지 협곡",
+    "stage_name_3": "3. 서리 능선",
+    "stage_next": "다음",
 }
 
 

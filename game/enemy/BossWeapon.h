@@ -8,6 +8,7 @@
 #include "game/play/SkillInfo.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -51,7 +52,17 @@ public:
     void CreateBullet(int index);
     void CreateBulletSkill();
 
+    void LookTarget();
+    void OnFire();
+
     void Update() override;
+
+private:
+    bool Silent() const;
+    float NextWait();
+    engine::Routine FireTimer();
+    engine::Routine ClipWait(float length);
+    engine::RoutineHandle fireTimer_;
 };
 
 }  // namespace game

@@ -1,13 +1,10 @@
 #include "game/enemy/Enemy.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "game/camera/CameraController.h"
-#include "game/core/CommonFunc.h"
 #include "game/enemy/EnemyAi.h"
+#include "game/enemy/EnemyWidget.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/play/AniEvent.h"
 #include "game/play/CharacterFace.h"
@@ -20,9 +17,6 @@
 #include "game/quest/QuestRules.h"
 #include "game/core/GameManager.h"
 #include "game/stage/StageManager.h"
-#include "engine/ui/Canvas.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIPlay.h"
 
 namespace game {
 
@@ -45,14 +39,7 @@ void Enemy::Init(const EnemyInfo& info) {
     enemyInfo = info;
 
     // The info widget is built once from the play screen's template and reused.
-    if (UIPlay* play = UIPlay::instance()) {
-        if (engine::GameObject* w = engine::Instantiate(play->enemyInfoUI)) {
-            if (UIEnemyInfo* ui = w->GetComponent<UIEnemyInfo>()) {
-                uiEnemyInfo.Reset(ui);
-                play->AddEnemyInfoUI(ui);
-            }
-        }
-    }
+    if (UIEnemyInfo* ui = EnemyWidget::Build()) uiEnemyInfo.Reset(ui);
     enemyAi.Reset(GetComponent<EnemyAi>());
     if (EnemyAi* ai = enemyAi.Get()) ai->Init();
     tankTurret.Reset(GetComponentInChildren<TankTurret>(true));
@@ -109,16 +96,9 @@ void Enemy::FixedUpdate() {
             OnRespawn();
         }
     } else if (isTarget) {
-        recoveryStartTime = 0;
+        PeaceHealing{&recoveryStartTime, &recoveryTime}.Fight();
     } else {
-        recoveryStartTime += step;
-        if (recoveryStartTime > 3.f) {
-            recoveryTime += step;
-            if (recoveryTime > 1.5f) {
-                recoveryTime = 0;
-                if (TankHealth* h = tankHealth.Get()) h->RecoveryHp(enemyInfo.abilityInfo.hpRecovery);
-            }
-        }
+        PeaceHealing{&recoveryStartTime, &recoveryTime}.Peace(step, tankHealth.Get(), enemyInfo.abilityInfo.hpRecovery);
     }
     PlaceWidget();
 }
@@ -126,28 +106,17 @@ void Enemy::FixedUpdate() {
 void Enemy::PlaceWidget() {
     UIEnemyInfo* ui = uiEnemyInfo.Get();
     if (!ui) return;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::Vec3 p = cam->WorldToScreenPoint(transform()->position());
-    bool onScreen = p.x > 0 && p.y > 0 && p.z > 0 && p.x < engine::Screen::width() && p.y < engine::Screen::height();
-    if (!onScreen) {
+    const engine::Vec3 at = transform()->position();
+    if (!EnemyWidget::OnScreen(at)) {
         ui->ActiveOnOff(false);
         return;
     }
     StageManager* sm = StageManager::instance();
     ui->ActiveOnOff(!(sm && sm->stageClear));
-    UIManager* uim = UIManager::instance();
-    if (!uim || !uim->canvas) return;
-    engine::Vec2 local = CommonFunc::WorldToUISpace(cam, uim->canvas.Get(), transform()->position());
-    ui->transform()->SetLocalPosition(engine::Vec3(local.x, local.y + InfoWidgetOffset(enemyInfo.enemyType), 0));
+    EnemyWidget::MoveAbove(ui, at, InfoWidgetOffset(enemyInfo.enemyType));
 }
 
-void Enemy::OnDestroy() {
-    UIEnemyInfo* ui = uiEnemyInfo.Get();
-    if (!ui) return;
-    if (UIPlay* play = UIPlay::instance()) play->RemoveEnemyInfoUI(ui);
-    engine::Destroy(ui->gameObject());
-}
+void Enemy::OnDestroy() { EnemyWidget::Release(uiEnemyInfo.Get()); }
 
 void Enemy::OnRespawn() {
     isDie = false;

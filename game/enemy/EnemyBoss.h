@@ -67,6 +67,14 @@ public:
     void FixedUpdate() override;
     // The widget lives on the play screen, not in the stage: it goes with its boss.
     void OnDestroy() override;
+
+private:
+    void OnRespawn();
+    void InitWidgetAndHealth();
+    void PlaceWidget();
+    void ShowBody(bool on);
+    void ShowBodyLater(float seconds, bool on);
+    bool initialised_ = false;
 };
 
 }  // namespace game

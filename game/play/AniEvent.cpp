@@ -1,5 +1,6 @@
 #include "game/play/AniEvent.h"
 
+#include "game/enemy/BossWeapon.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBoss.h"
 #include "game/play/Player.h"
@@ -33,8 +34,11 @@ void AniEvent::EndEvent(TankAniType type) {
             if (TankTurret* t = e->GetTankTurret()) t->CreateBullet();
         return;
     }
-    // A boss's shot goes through its weapon, which comes with the bosses.
-    if (enemyBoss) return;
+    if (EnemyBoss* b = enemyBoss.Get()) {
+        if (type == TankAniType::Fire)
+            if (BossWeapon* w = b->GetBossWeapon()) w->CreateBullet();
+        return;
+    }
     // The drone's only clip event is its shot, whatever type the clip names.
     if (PlayerDrone* d = playerDrone.Get()) d->CreateBullet(0);
 }
@@ -46,12 +50,27 @@ void AniEvent::FireEndEvent(int index) {
     }
     if (Enemy* e = enemy.Get()) {
         if (TankTurret* t = e->GetTankTurret()) t->CreateBullet_Enemy(index);
+        return;
     }
+    if (EnemyBoss* b = enemyBoss.Get())
+        if (BossWeapon* w = b->GetBossWeapon()) w->CreateBullet(index);
 }
 
-// Skill areas and the appear, death and shake moments belong to the bosses' weapons and
-// routines, which come with the bosses.
-void AniEvent::SkillEndEvent(TankAniType) {}
-void AniEvent::BossEndEvent(BossAniType) {}
+void AniEvent::SkillEndEvent(TankAniType type) {
+    EnemyBoss* b = enemyBoss.Get();
+    if (!b || type != TankAniType::Skill) return;
+    if (BossWeapon* w = b->GetBossWeapon()) w->CreateBulletSkill();
+}
+
+void AniEvent::BossEndEvent(BossAniType type) {
+    EnemyBoss* b = enemyBoss.Get();
+    if (!b) return;
+    switch (type) {
+        case BossAniType::Appear: b->BossIdle(); break;
+        case BossAniType::Death: b->OnDeath(); break;
+        case BossAniType::CameraShake: b->CameraShake(); break;
+        default: break;
+    }
+}
 
 }  // namespace game

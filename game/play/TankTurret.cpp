@@ -12,6 +12,7 @@
 #include "game/enemy/EnemyPrison.h"
 #include "game/enemy/EnemyVehicle.h"
 #include "game/play/Bullet.h"
+#include "game/play/BulletLaunch.h"
 #include "game/play/FirePath.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
@@ -291,14 +292,7 @@ bool TankTurret::ShooterReady() {
 }
 
 engine::GameObject* TankTurret::Fire(engine::Transform* muzzle) {
-    if (!muzzle) return nullptr;
-    auto tpl = bullet.Get();
-    if (!tpl) return nullptr;
-    engine::GameObject* go = engine::Instantiate(tpl, muzzle->position(), muzzle->rotation());
-    if (!go) return nullptr;
-    if (Bullet* b = go->GetComponent<Bullet>()) b->Init(damageInfo);
-    if (auto* rb = go->GetComponent<engine::Rigidbody>()) rb->SetVelocity(m_CurrentLaunchForce * muzzle->forward());
-    return go;
+    return LaunchBullet(bullet, muzzle, damageInfo, m_CurrentLaunchForce);
 }
 
 void TankTurret::CreateBullet() {

@@ -1,7 +1,9 @@
 #include "game/quest/QuestTargets.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/EnumNames.h"
 #include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyBoss.h"
 #include "game/enemy/EnemyPrison.h"
 #include "game/enemy/EnemyVehicle.h"
 #include "game/quest/QuestRules.h"
@@ -56,13 +58,28 @@ engine::Transform* Building(Stage& stage, BuildType type, const engine::Vec3& fr
     return b ? b->transform() : nullptr;
 }
 
-engine::Transform* KillTarget(Stage& stage, const QuestData& quest, const engine::Vec3& from, bool) {
+EnemyBoss* Boss(Stage& stage, const QuestData& quest, const engine::Vec3& from, bool mustHaveAppeared) {
+    if (quest.QuestType != QuestType::Kill || !QuestRules::IsBossGoal(quest.QuestGoalType)) return nullptr;
+    std::vector<engine::Ref<EnemyBoss>> bosses = stage.EnemyBossList();
+    std::stable_sort(bosses.begin(), bosses.end(), Stage::BossComparer{from});
+    for (auto& r : bosses) {
+        EnemyBoss* b = r.Get();
+        if (!b || b->isDie || b->bossInfo.level < quest.GoalLevel) continue;
+        if (mustHaveAppeared && !b->isBossAppear) continue;
+        if (QuestRules::BossGoalMatches(quest.QuestGoalType, engine::EnumName(b->bossInfo.bossType))) return b;
+    }
+    return nullptr;
+}
+
+engine::Transform* KillTarget(Stage& stage, const QuestData& quest, const engine::Vec3& from, bool mustHaveAppeared) {
     if (quest.QuestType != QuestType::Kill) return nullptr;
     switch (quest.QuestGoalType) {
         case QuestGoalType::Prison: return NearestAlive<EnemyPrison>(stage, from);
         case QuestGoalType::Vehicle: return NearestAlive<EnemyVehicle>(stage, from);
-        // Bosses carry no kind or level yet: no boss can be matched to its quest.
-        default: return nullptr;
+        default: {
+            EnemyBoss* b = Boss(stage, quest, from, mustHaveAppeared);
+            return b ? b->transform() : nullptr;
+        }
     }
 }
 

@@ -11,12 +11,17 @@
 namespace game {
 
 class Enemy;
+class EnemyBoss;
 class Stage;
 
 namespace QuestTargets {
 
 // The building of that kind (the repair station nearest to `from`), or null.
 engine::Transform* Building(Stage& stage, BuildType type, const engine::Vec3& from);
+
+// The boss a boss kill quest points at: nearest first, alive, level at least the goal's, of
+// the kind the goal names, and shown already when `mustHaveAppeared`; or null.
+EnemyBoss* Boss(Stage& stage, const QuestData& quest, const engine::Vec3& from, bool mustHaveAppeared);
 
 // The target of a boss, prison or vehicle kill quest (nearest first), or null. Bosses must
 // have appeared when `mustHaveAppeared`.

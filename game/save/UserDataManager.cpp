@@ -491,6 +491,27 @@ void UserDataManager::IncStageLoop() {
     Save();
 }
 
+void UserDataManager::ForgetStageRecords(int stageCount) {
+    static constexpr const char* kStagePrefixes[] = {"TankData",      "FactoryData", "RadarData",   "QuestData",
+                                                     "BuildingData",  "DropItemData", "SupplyBoxData", "DropBoxData",
+                                                     "VehicleData",   "NotiData",    "PrisonData",  "BossData"};
+    for (int stage = 1; stage <= stageCount; ++stage)
+        for (const char* prefix : kStagePrefixes) Store().DeleteKey(std::string(prefix) + "_" + std::to_string(stage));
+    // An absent record keeps what memory holds when it is read, so memory is emptied too.
+    tankData = TankSaveData{};
+    factoryData = FactorySaveData{};
+    radarData = RadarSaveData{};
+    questData = QuestSaveData{};
+    buildingData = StageBuildingSaveData{};
+    dropItemData = DropItemSaveData{};
+    supplyBoxData = SupplyBoxSaveData{};
+    dropBoxData = DropBoxSaveData{};
+    vehicleData = VehicleSaveData{};
+    notiData = NotiSaveData{};
+    prisonData = PrisonSaveData{};
+    bossData = BossSaveData{};
+}
+
 void UserDataManager::SetPlayStageNo_Test(int testStageNo) { userData.playStage = testStageNo; }
 
 // ---------------------------------------------------------------------------

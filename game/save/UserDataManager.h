@@ -137,6 +137,10 @@ public:
     int StageLoop() const { return userData.stageLoop; }
     void SaveStage(int stageNo);
     void IncStageLoop();
+    // A new round after the last stage: the per-stage records of stages 1..stageCount are
+    // deleted from the store and emptied in memory, so that each stage starts as new when
+    // the round reaches it. Whole-game records (gems, keys, soldiers, tutorials) stay.
+    void ForgetStageRecords(int stageCount);
     void SetPlayStageNo_Test(int testStageNo);  // memory only
 
     // --- currencies (never clamped: callers check the balance first) ---

@@ -21,6 +21,7 @@
 #include "game/ui/UIGlobal.h"
 #include "game/ui/UIPlay.h"
 #include "game/ui/UIPopup_Revival.h"
+#include "game/ui/UI_StageClear.h"
 #include "game/quest/UI_QuestInfo.h"
 
 #include <cmath>
@@ -207,7 +208,7 @@ engine::Routine Stage::ClearRoutine(bool hasNextStage) {
     }
     QuestManager::instance()->ResetQuestTarget();
     co_await engine::WaitGameTime{1.f};
-    // The stage-clear screen opens here once it exists.
+    UI_StageClear::SetActive(true);
 }
 
 int Stage::ComparerDistance(const engine::Transform* left, const engine::Transform* right, const engine::Vec3& target) {

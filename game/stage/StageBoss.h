@@ -23,6 +23,10 @@ public:
     void Awake() override;
     void Init();
     void SpawnBoss(int64_t spawnTime);
+
+    // A saved return moment never lies more than a respawn time ahead (a clock set back
+    // since the kill): the later ones come back as now + respawnTime, logged. 0 stays 0.
+    static int64_t ClampReturn(int64_t saved, int id, float respawnTime);
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/ui/PopupDirectory.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPlay.h"
+#include "game/ui/UIPopup_WorldMap.h"
 #include "game/ui/UITutorial.h"
 #include "game/services/RvManager.h"
 #include "game/shop/UIPopup_Shop.h"
@@ -66,11 +67,6 @@ const std::map<std::string, Handler>& Handlers() {
     return handlers;
 }
 
-// The world map and shop screens are not part of the game yet. Hiding the bar and
-// stopping damage for a screen that never opens would leave play stuck under nothing, so
-// until a screen exists its button opens nothing and play goes on.
-void ScreenMissing(const char* popup) { engine::Log::Info("{} null !!!", popup); }
-
 // "Open:NAME" on a developer button opens that screen by name (screens nothing else opens).
 constexpr std::string_view kOpenPrefix = "Open:";
 bool OpensScreen(const std::string& name) { return name.starts_with(kOpenPrefix); }
@@ -108,7 +104,12 @@ bool UIPlay::RunButtonHandler(const std::string& name) {
 
 // ---------------------------------------------------------------- buttons
 
-void UIPlay::Map_OnClick() { ScreenMissing("UIPopup_WorldMap"); }
+void UIPlay::Map_OnClick() {
+    SetOnOffTargetIndicator();
+    if (UIGlobal* bar = UIGlobal::instance()) bar->gameObject()->SetActive(false);
+    if (GamePlayManager::IsInstance()) GamePlayManager::instance()->DamageOff(true);
+    UIPopup_WorldMap::SetActive(true);
+}
 
 void UIPlay::Shop_OnClick() {
     if (CurrentTutorial() == TutorialType::ShopBoxOpen) {
