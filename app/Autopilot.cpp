@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/scene/Log.h"
+#include "game/camera/CameraController.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBoss.h"
 #include "game/enemy/EnemyPrison.h"
@@ -62,7 +63,12 @@ game::Enemy* Autopilot::PickTarget(const engine::Vec3& from) const {
 std::optional<engine::Vec3> Autopilot::FightGoal(game::Player& player, bool& hold) {
     const engine::Vec3 pos = player.transform()->position();
     hold = false;
-    if (questTarget_) {
+    // Mending away from a boss, the tank still answers the enemies around it.
+    const bool mending = questTarget_ && questTarget_->kind == AutopilotTargets::Kind::Boss && boss_.retreating() &&
+                         !player.HasNoNearTarget() && !player.NearBoss() &&
+                         glm::length(engine::Vec2(questTarget_->position.x - pos.x, questTarget_->position.z - pos.z)) >=
+                             boss_.retreatDistance;
+    if (questTarget_ && !mending) {
         const AutopilotTargets::Target& t = *questTarget_;
         const float d = glm::length(engine::Vec2(t.position.x - pos.x, t.position.z - pos.z));
         switch (t.kind) {
@@ -72,7 +78,9 @@ std::optional<engine::Vec3> Autopilot::FightGoal(game::Player& player, bool& hol
                     hold = d < bossWaitDistance;
                     return t.position;
                 }
-                return boss_.Goal(*scene(), player, t.position, engine::Time::deltaTime());
+                if (auto g = boss_.Goal(*scene(), player, t.position, engine::Time::deltaTime())) return g;
+                hold = true;
+                return pos;
             case AutopilotTargets::Kind::Vehicle:
                 hold = d < truckHoldDistance;
                 return t.meet;
@@ -210,7 +218,7 @@ void Autopilot::Update() {
                                        (which = 3, quest_.Step(*stage, s_.seconds))));
     questGoal_ = stage && CurrentStage() && !between ? quest_.Goal(*stage) : std::nullopt;
     if (!onScreen && player && player->gameObject()->activeInHierarchy()) stick = Steer(*player);
-    if (getenv("AP_TRACE") && s_.frames % 120 == 0 && player) { auto p = player->transform()->position(); fprintf(stderr, "TRACE t=%.1f pos=%.1f,%.1f goal=%d %.1f,%.1f onScreen=%d between=%d which=%d qt=%d stick=%.2f,%.2f\n", s_.seconds, p.x, p.z, questGoal_.has_value(), questGoal_?questGoal_->x:0, questGoal_?questGoal_->z:0, onScreen, between, which, questTarget_.has_value(), stick.x, stick.y); }
+    if (getenv("AP_TRACE") && s_.frames % 120 == 0 && player) { auto p = player->transform()->position(); fprintf(stderr, "TRACE t=%.1f pos=%.1f,%.1f goal=%d %.1f,%.1f onScreen=%d between=%d which=%d qt=%d stick=%.2f,%.2f app=%d tpos=%.1f,%.1f cam=%d hp=%.0f near=%d%d%d%d retreat=%d path=%zu bosshp=%.0f\n", s_.seconds, p.x, p.z, questGoal_.has_value(), questGoal_?questGoal_->x:0, questGoal_?questGoal_->z:0, onScreen, between, which, questTarget_.has_value(), stick.x, stick.y, questTarget_ ? questTarget_->appeared : -1, questTarget_ ? questTarget_->position.x : 0, questTarget_ ? questTarget_->position.z : 0, (int)game::CameraController::instance()->GetCameraType(), player->tankHealth ? player->tankHealth->m_CurrentHealth : -1.f, (bool)player->nearEnemy, (bool)player->nearVehicle, (bool)player->nearPrison, (bool)player->nearBoss, boss_.retreating(), path_.size(), (stage && !stage->enemyBossList.empty() && stage->enemyBossList[0] && stage->enemyBossList[0]->tankHealth) ? stage->enemyBossList[0]->tankHealth->m_CurrentHealth : -1.f); }
     engine::Input::InjectGamepadStick(stick);
 }
 

@@ -30,11 +30,16 @@ std::optional<engine::Vec3> AutopilotBoss::Escape(const std::vector<Area>& areas
     return std::nullopt;
 }
 
-engine::Vec3 AutopilotBoss::Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss, float dt) {
+std::optional<engine::Vec3> AutopilotBoss::Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss,
+                                                float dt) {
     const engine::Vec3 pos = player.transform()->position();
+    const float fromBoss = glm::length(engine::Vec2(pos.x - boss.x, pos.z - boss.z));
+    if (fromBoss >= retreatDistance && !retreating_) safe_ = pos;
     if (game::TankHealth* h = player.tankHealth.Get(); h && h->maxHp > 0) {
         const float share = h->m_CurrentHealth / h->maxHp;
-        if (!retreating_ && share < lowHealth) {
+        if (!retreating_ && fromBoss >= retreatDistance && share < engageHealth) {
+            retreating_ = true;  // not yet in the fight: it is met whole
+        } else if (!retreating_ && share < lowHealth) {
             retreating_ = true;
             ++retreats_;
         } else if (retreating_ && share >= healedHealth) {
@@ -49,7 +54,10 @@ engine::Vec3 AutopilotBoss::Goal(engine::Scene& scene, game::Player& player, con
             areas_.push_back({s->transform()->position(), s->m_ExplosionRadius});
     }
     if (auto out = Escape(areas_, pos, 1.5f)) return *out;
-    if (retreating_) return boss + FlatDir(boss, pos) * retreatDistance;
+    if (retreating_) {
+        if (fromBoss >= retreatDistance) return std::nullopt;  // out of reach: stand and mend
+        return safe_ ? *safe_ : boss + FlatDir(boss, pos) * retreatDistance;
+    }
     // A point a little ahead on the circle round the boss: steering for it drives the circle.
     const engine::Vec3 out = FlatDir(boss, pos);
     const float a = std::atan2(out.z, out.x) + orbitStep * orbitSign_;

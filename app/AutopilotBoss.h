@@ -22,13 +22,15 @@ class AutopilotBoss {
 public:
     float lowHealth = 0.35f;     // share of health at which the tank backs off
     float healedHealth = 0.9f;   // and at which it comes back
+    float engageHealth = 0.6f;   // a boss is not taken on below this share
     float orbitRadius = 8.5f;    // inside the turret's reach of a boss's body
     float orbitStep = 0.7f;      // radians ahead on the circle the tank steers for
-    float retreatDistance = 30.f;
+    float retreatDistance = 26.f;  // out of the boss's reach: the way the tank came in from here
     float scanInterval = 0.2f;   // the scene is searched for skill areas this often
 
-    // Where to drive this frame against the boss standing at `boss`.
-    engine::Vec3 Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss, float dt);
+    // Where to drive this frame against the boss standing at `boss`; none: stand (backed
+    // off, healing).
+    std::optional<engine::Vec3> Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss, float dt);
     bool retreating() const { return retreating_; }
     int retreats() const { return retreats_; }
 
@@ -45,6 +47,9 @@ private:
     bool retreating_ = false;
     int retreats_ = 0;
     float orbitSign_ = 1;
+    // Where the tank last was on its way in, out of the boss's reach: a point it could drive
+    // to, so backing off goes back along that way rather than into whatever lies behind.
+    std::optional<engine::Vec3> safe_;
 };
 
 }  // namespace app

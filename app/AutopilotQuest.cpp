@@ -62,16 +62,55 @@ int CargoCapacity(const game::Stage& stage) {
     return cap;
 }
 
-bool CanUpgradeCargo() {
-    game::UserDataManager* ud = game::UserDataManager::instance();
-    const int level = ud->GetFactoryDataLevel(game::FactoryUpgradeType::Cargo);
+// The gold price of the next level of `type`, or none at the top.
+std::optional<int> NextPrice(game::FactoryUpgradeType type) {
+    const int level = game::UserDataManager::instance()->GetFactoryDataLevel(type);
     const game::TableDataManager* tables = game::TableDataManager::instance();
-    if (tables->IsMaxLevel(game::FactoryUpgradeType::Cargo, level)) return false;
-    const game::FactoryUpgradeData* next = tables->GetFactoryUpgradeData(game::FactoryUpgradeType::Cargo, level + 1);
-    return next && ud->Gold() >= next->Price;
+    if (tables->IsMaxLevel(type, level)) return std::nullopt;
+    const game::FactoryUpgradeData* next = tables->GetFactoryUpgradeData(type, level + 1);
+    return next ? std::optional<int>(next->Price) : std::nullopt;
+}
+
+bool CanUpgradeCargo() {
+    const auto price = NextPrice(game::FactoryUpgradeType::Cargo);
+    return price && game::UserDataManager::instance()->Gold() >= *price;
+}
+
+const char* RowOf(game::FactoryUpgradeType type) {
+    switch (type) {
+        case game::FactoryUpgradeType::Hp: return "UIListItem_Factory_Hp/btn_Upgrade";
+        case game::FactoryUpgradeType::Damage: return "UIListItem_Factory_Damage/btn_Upgrade";
+        case game::FactoryUpgradeType::FireSpeed: return "UIListItem_Factory_FireSpeed/btn_Upgrade";
+        default: return nullptr;
+    }
 }
 
 }  // namespace
+
+std::optional<game::FactoryUpgradeType> AutopilotQuest::SpareUpgrade() {
+    std::optional<game::FactoryUpgradeType> best;
+    int bestPrice = 0;
+    for (game::FactoryUpgradeType t : {game::FactoryUpgradeType::Damage, game::FactoryUpgradeType::FireSpeed,
+                                       game::FactoryUpgradeType::Hp}) {
+        const auto price = NextPrice(t);
+        if (price && (!best || *price < bestPrice)) {
+            best = t;
+            bestPrice = *price;
+        }
+    }
+    if (!best || game::UserDataManager::instance()->Gold() < bestPrice) return std::nullopt;
+    return best;
+}
+
+bool AutopilotQuest::SpareTrip(const game::Stage& stage) const {
+    if (!game::UserDataManager::instance()->IsBuildingData("Factory")) return false;
+    const auto t = SpareUpgrade();
+    if (!t) return false;
+    // Before a boss any level helps; otherwise the drive is made for a few at once.
+    const game::QuestData* q = stage.questCurrentData;
+    if (q && q->QuestType == game::QuestType::Kill && game::QuestRules::IsBossGoal(q->QuestGoalType)) return true;
+    return game::UserDataManager::instance()->Gold() >= spareTrips * *NextPrice(*t);
+}
 
 AutopilotQuest::RadarStep AutopilotQuest::Radar(game::Stage& stage) const {
     game::UserDataManager* ud = game::UserDataManager::instance();
@@ -127,6 +166,7 @@ bool AutopilotQuest::HandleBuildingScreens(const game::QuestData* q) {
         // One level at a time, and none once the quest's level is there.
         const char* row = q && !done && q->QuestType == QuestType::Upgrade ? FactoryRow(q->QuestGoalType) : nullptr;
         if (row && Tap(f, row)) return true;
+        if (auto spare = SpareUpgrade(); spare && Tap(f, RowOf(*spare))) return true;
         return finish(f);
     }
     if (engine::GameObject* r = Open<game::UIPopup_Radar>()) {
@@ -191,6 +231,7 @@ std::optional<engine::Vec3> AutopilotQuest::Goal(game::Stage& stage) const {
     if (stage.IsCargoFull() && ud->IsBuildingData("Market") && !buildingPaid) return at(stage.Build_Market());
     if (radar == RadarStep::Cargo && poorTimer_ <= 0) return at(stage.Build_Factory());
     if (poorTimer_ > 0) return std::nullopt;
+    if (SpareTrip(stage)) return at(stage.Build_Factory());
     if (!q) return std::nullopt;
     const game::QuestCompleteData* rec = ud->GetQuestCompleteData(q->StageNo, q->Id);
     if (rec && rec->isComplete) return std::nullopt;

@@ -49,6 +49,10 @@ public:
         Buy,       // the oil is aboard: to the radar
     };
     RadarStep Radar(game::Stage& stage) const;
+    // Gold the quests leave over buys the fight's levels: the cheapest next level of damage,
+    // fire speed or health that the gold pays for, if any.
+    static std::optional<game::FactoryUpgradeType> SpareUpgrade();
+    float spareTrips = 3.f;  // a drive to the factory for spare levels wants this many levels' gold
 
 private:
     PointerPress press_;
@@ -66,6 +70,8 @@ private:
     bool HandleBuildingScreens(const game::QuestData* quest);
     // Notes the quests claimed since the last look; `record` false only marks them seen.
     void WatchClaims(double seconds, bool record);
+    // Whether the gold aboard is worth a drive to the factory for spare levels.
+    bool SpareTrip(const game::Stage& stage) const;
 };
 
 }  // namespace app
