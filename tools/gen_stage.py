@@ -240,8 +240,9 @@ def far_rock(k, x, z, rnd, color="#8d8a86"):
 
 
 def far_mesa(k, x, z, rnd):
-    w = rnd.uniform(4.0, 9.0)
-    h = rnd.uniform(3.0, 7.0)
+    # Low enough that one just past the far end does not hide the last wall.
+    w = rnd.uniform(4.0, 8.0)
+    h = rnd.uniform(2.5, 4.5)
     return {"name": f"FarMesa_{k}", "position": [x, 0, z], "rotation": [0, round(rnd.uniform(0, 90), 1), 0],
             "children": [mesh("Foot", "box", [0, h * 0.25, 0], [w * 1.1, h * 0.5, w * 0.8], "#b5654a"),
                          mesh("Top", "box", [0, h * 0.72, 0], [w * 0.85, h * 0.45, w * 0.65], "#c97a57")]}
@@ -637,7 +638,7 @@ STAGES = {
     },
     3: {
         "layout": [
-            [("Tank", 2, -9, 18), ("Tank", 2, 8, 20), ("Tank", 2, -3, 25), ("Tank", 2, 12, 27), ("Tank", 2, -14, 27),
+            [("Tank", 2, -9, 20), ("Tank", 2, 9, 25), ("Tank", 2, -3, 30), ("Tank", 2, 13, 33), ("Tank", 2, -14, 33),
              ("Robot", 2, -19, 29), ("Robot", 2, 19, 27), ("Robot", 2, -10, 35), ("Robot", 2, 3, 35),
              ("Robot", 2, 14, 35), ("FacilityTurret", 3, -18, 33), ("FacilityTurret", 3, 19, 31)],
             [("Tank", 3, -10, 9), ("Tank", 3, 9, 13), ("Tank", 4, -3, 31), ("Robot", 3, 16, 30),
