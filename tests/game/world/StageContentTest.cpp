@@ -72,13 +72,8 @@ std::vector<int> QuestsWithoutTargets(const std::vector<Target>& targets, const 
 }
 
 QuestData Quest(int index, QuestType type, QuestGoalType goal, int level, int amount) {
-    QuestData q;
-    q.Index = index;
-    q.QuestType = type;
-    q.QuestGoalType = goal;
-    q.GoalLevel = level;
-    q.GoalAmount = amount;
-    return q;
+    return {.Index = index, .QuestType = type, .QuestGoalType = goal, .QuestImage = {}, .GoalLevel = level,
+            .GoalAmount = amount, .RewardImage = {}, .Desc = {}};
 }
 
 TEST(QuestReach, AQuestIsShortOfTargetsWhenTheyStandBehindAClosedWallOrBelowItsLevel) {
