@@ -245,8 +245,9 @@ def heavy_parts(s, w, h, l, hull_y):
         kids.append(part(f"Glacis_{k}", "box", [0, hull_y + 0.02 + k * 0.1, l / 2 + 0.3 + k * 0.06],
                          [w * (0.8 - k * 0.12), 0.1, 0.28], TEAM_DARK if k % 2 == 0 else TRIM, rot=[-30, 0, 0]))
     if s.ram:
-        kids.append(part("Ram", "box", [0, 0.4, l / 2 + 0.45], [w * 0.95, 0.22, 0.3], STEEL, rot=[0, 45, 0]))
-        kids.append(part("RamEdge", "box", [0, 0.4, l / 2 + 0.62], [w * 0.7, 0.12, 0.12], TRIM, shadows=False))
+        # A dozer-like plate sloped back over the tracks' front.
+        kids.append(part("Ram", "box", [0, 0.38, l / 2 + 0.42], [w + 0.7, 0.55, 0.16], STEEL, rot=[-35, 0, 0]))
+        kids.append(part("RamEdge", "box", [0, 0.16, l / 2 + 0.56], [w + 0.7, 0.08, 0.12], TRIM, shadows=False))
     return kids
 
 

@@ -240,8 +240,9 @@ def far_rock(k, x, z, rnd, color="#8d8a86"):
 
 
 def far_mesa(k, x, z, rnd):
-    w = rnd.uniform(4.0, 9.0)
-    h = rnd.uniform(3.0, 7.0)
+    # Low enough that one just past the far end does not hide the last wall.
+    w = rnd.uniform(4.0, 8.0)
+    h = rnd.uniform(2.5, 4.5)
     return {"name": f"FarMesa_{k}", "position": [x, 0, z], "rotation": [0, round(rnd.uniform(0, 90), 1), 0],
             "children": [mesh("Foot", "box", [0, h * 0.25, 0], [w * 1.1, h * 0.5, w * 0.8], "#b5654a"),
                          mesh("Top", "box", [0, h * 0.72, 0], [w * 0.85, h * 0.45, w * 0.65], "#c97a57")]}
@@ -535,8 +536,8 @@ def build_stage(stage_no, spec):
         for k in range(pal["tries"]):
             x = rnd.uniform(-HALF_WIDTH + 3, HALF_WIDTH - 3)
             zz = rnd.uniform(z0 + 6, z1 - 6)
-            if g == 1 and abs(x) < 6 and zz < z0 + 14:
-                continue  # keep the start free
+            if g == 1 and abs(x) < 7 and zz < z0 + 24:
+                continue  # keep the start and the way out of it free
             maker = pal["scenery"][k % 3]
             item = maker(f"{g}_{k}", round(x, 2), round(zz, 2), rnd)
             # Made and dropped, so the random stream and the rest of the layout stay as they were.
@@ -598,7 +599,7 @@ STAGES = {
     1: {
         "layout": [
             [("Tank", 1, -8, 20), ("Tank", 1, 9, 26), ("Tank", 1, 0, 33), ("Robot", 1, -14, 34),
-             ("FacilityTurret", 1, 17, 31), ("FacilityTurret", 1, -18, 24)],
+             ("FacilityTurret", 1, 20, 37), ("FacilityTurret", 1, -20, 37)],
             [("Tank", 1, -10, 10), ("Tank", 2, 8, 18), ("Tank", 2, -4, 30), ("FacilityTurret", 1, 14, 32),
              ("Robot", 1, -16, 22)],
             [("Tank", 2, 10, 8), ("Tank", 2, -9, 16), ("Tank", 3, 3, 26), ("FacilityTurret", 2, -15, 33),
@@ -617,8 +618,8 @@ STAGES = {
     2: {
         "layout": [
             [("Tank", 1, -9, 19), ("Tank", 1, 8, 22), ("Tank", 1, -2, 27), ("Tank", 1, 12, 30),
-             ("Robot", 2, -17, 31), ("Robot", 2, -7, 35), ("Robot", 2, 5, 35), ("Robot", 2, 18, 20),
-             ("FacilityTurret", 2, -18, 22), ("FacilityTurret", 2, 17, 35), ("FacilityTurret", 2, 0, 36)],
+             ("Robot", 2, -17, 31), ("Robot", 2, -7, 35), ("Robot", 2, 5, 35), ("Robot", 2, 19, 29),
+             ("FacilityTurret", 2, -19, 25), ("FacilityTurret", 2, 17, 35), ("FacilityTurret", 2, 0, 36)],
             [("Tank", 2, -10, 9), ("Tank", 2, 9, 13), ("Tank", 3, -3, 31), ("Robot", 2, 16, 30),
              ("FacilityTurret", 2, -16, 33)],
             [("Tank", 3, 10, 8), ("Tank", 3, -10, 12), ("Tank", 4, 4, 33), ("Robot", 3, -16, 33),
@@ -637,8 +638,8 @@ STAGES = {
     },
     3: {
         "layout": [
-            [("Tank", 2, -9, 18), ("Tank", 2, 8, 20), ("Tank", 2, -3, 25), ("Tank", 2, 12, 27), ("Tank", 2, -14, 27),
-             ("Robot", 2, -18, 20), ("Robot", 2, 18, 21), ("Robot", 2, -10, 35), ("Robot", 2, 3, 35),
+            [("Tank", 2, -9, 20), ("Tank", 2, 9, 25), ("Tank", 2, -3, 30), ("Tank", 2, 13, 33), ("Tank", 2, -14, 33),
+             ("Robot", 2, -19, 29), ("Robot", 2, 19, 27), ("Robot", 2, -10, 35), ("Robot", 2, 3, 35),
              ("Robot", 2, 14, 35), ("FacilityTurret", 3, -18, 33), ("FacilityTurret", 3, 19, 31)],
             [("Tank", 3, -10, 9), ("Tank", 3, 9, 13), ("Tank", 4, -3, 31), ("Robot", 3, 16, 30),
              ("FacilityTurret", 2, -16, 33)],

@@ -29,7 +29,7 @@ namespace {
 using engine::Vec3;
 
 // Spawn points per area of stage 1 (tools/gen_stage.py).
-constexpr int kMarkersPerGroup[] = {4, 5, 5, 6};
+constexpr int kMarkersPerGroup[] = {6, 5, 6, 6};
 
 class StageTest : public WorldTest {
 protected:
