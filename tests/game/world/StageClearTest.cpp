@@ -181,6 +181,7 @@ TEST_F(StageClearTest, AfterTheLastStageTheLoopStartsStageOneAfresh) {
         if (r.stage == 1) r.isStart = r.isComplete = r.isGetReward = true;
     Save()->SaveQuestData();
     LoadSavedStage(3);
+    ExpectPlaying(3);
     ClaimLastQuest();
     EXPECT_EQ(Save()->PlayStage(), 3) << "nothing is saved after the last stage";
     PressNext();
