@@ -28,6 +28,22 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }
 
+// Whether the last stage was won: cleared just now, or every quest of it claimed earlier
+// (the map was closed after the clear and is opened again from the HUD).
+bool LastStageWon(const StageManager& sm) {
+    if (sm.currentStageNo < sm.GetStageCount() || sm.currentStageNo < 1) return false;
+    if (sm.stageClear) return true;
+    const UserDataManager* ud = UserDataManager::instance();
+    if (!ud) return false;
+    bool any = false;
+    for (const QuestCompleteData& q : ud->questData.QuestCompleteDatas) {
+        if (q.stage != sm.currentStageNo) continue;
+        if (!q.isGetReward) return false;
+        any = true;
+    }
+    return any;
+}
+
 void StartSavedStage() {
     if (UIManager::IsInstance()) UIManager::instance()->ShowLoading(true);
     if (GamePlayManager::IsInstance()) GamePlayManager::instance()->LoadStage();
@@ -89,19 +105,24 @@ void UIPopup_WorldMap::Initialize() {
         for (int i = 0; i < n; ++i) Show(completeBtnList, i, true);
         for (int i = 0; i <= n; ++i) SetPicture(i, true);
     } else if (sm->stageClear) {
-        // The last stage is cleared: every stage is done, and a new round can begin.
         for (int i = 0; i < n; ++i) Show(completeBtnList, i, true);
         for (int i = 0; i < n; ++i) SetPicture(i, true);
         Show(btn_Close, true);
-        Show(btn_Loop, true);
-        Show(title, false);
-        Show(titleAllCleared, true);
     } else if (n < count) {
         Show(btn_Close, true);
         SetPicture(n - 1, true);
     } else {
         Show(btn_Close, true);
         for (int i = 0; i < n; ++i) SetPicture(i, true);
+    }
+    // Every stage is done: the map says so and offers the next round. Closing the map
+    // lifts the clear, so a won last stage is also known by its claimed quests; without
+    // that the player who closed the map could never go on.
+    if (LastStageWon(*sm)) {
+        for (int i = 0; i < n; ++i) Show(completeBtnList, i, true);
+        Show(btn_Loop, true);
+        Show(title, false);
+        Show(titleAllCleared, true);
     }
 }
 

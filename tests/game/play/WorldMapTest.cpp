@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/play/GamePlayManager.h"
+#include "game/save/UserDataManager.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UIPopup_WorldMap.h"
 #include "game/ui/stagelist/UIPlayCarList.h"
@@ -56,6 +57,20 @@ protected:
         sm->stageClear = cleared;
     }
 
+    // The save's quest list: two quests of the stage, both claimed or one still open.
+    static void ClaimQuests(int stageNo, bool all) {
+        auto& list = game::UserDataManager::instance()->questData.QuestCompleteDatas;
+        list.clear();
+        for (int id : {1, 2}) {
+            game::QuestCompleteData q;
+            q.stage = stageNo;
+            q.id = id;
+            q.isStart = q.isComplete = true;
+            q.isGetReward = all || id == 1;
+            list.push_back(q);
+        }
+    }
+
     static std::set<int> Shown(const std::vector<engine::Ref<GameObject>>& list) {
         std::set<int> out;
         for (size_t i = 0; i < list.size(); ++i)
@@ -85,6 +100,7 @@ TEST_F(WorldMapTest, InitializeShowsWhatEachMomentAllows) {
         bool cleared;
         std::set<int> start, complete, white;
         bool close, loop;
+        bool questsClaimed = false;  // every quest of the current stage claimed
     };
     const Case cases[] = {
         {"clearing stage 3 of 5", 5, 3, true, {3}, {0, 1, 2}, {0, 1, 2, 3}, false, false},
@@ -94,6 +110,9 @@ TEST_F(WorldMapTest, InitializeShowsWhatEachMomentAllows) {
         {"clearing stage 1 of 3", 3, 1, true, {1}, {0}, {0, 1}, false, false},
         {"the map during stage 1 of 3", 3, 1, false, {}, {}, {0}, true, false},
         {"clearing the only stage", 1, 1, true, {}, {0}, {0}, true, true},
+        {"the map reopened after the last stage was won", 5, 5, false, {}, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, true, true,
+         true},
+        {"the map during stage 3 of 5 with its quests claimed", 5, 3, false, {}, {}, {2}, true, false, true},
     };
     // One map for all cases, opened afresh each time, as the screen is: a face left over
     // from the case before is a fault.
@@ -101,6 +120,7 @@ TEST_F(WorldMapTest, InitializeShowsWhatEachMomentAllows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetStages(c.count, c.current, c.cleared);
+        ClaimQuests(c.current, c.questsClaimed);
         map->Initialize();
         EXPECT_EQ(Shown(map->startBtnList), c.start);
         EXPECT_EQ(Shown(map->completeBtnList), c.complete);

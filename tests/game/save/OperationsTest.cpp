@@ -149,6 +149,38 @@ TEST_F(OperationsTest, QuestQueriesAndRewards) {
     EXPECT_EQ(TableDataManager::instance()->GetCurrentQuestData(1)->Id, 30);
 }
 
+// A new round forgets every stage's own records, in the store and in memory, and nothing
+// that belongs to the whole game.
+TEST_F(OperationsTest, ANewRoundForgetsEveryStagesRecordsOnly) {
+    for (int stage : {1, 2}) {
+        m->SaveStage(stage);
+        m->LoadStageData();
+        m->SetBuildingData(BuildType::Market);
+        m->radarData.level = 2;
+        m->SaveRadarData();
+        for (QuestCompleteData& q : m->questData.QuestCompleteDatas) q.isGetReward = true;
+        m->SaveQuestData();
+    }
+    m->AddGem(7);
+    m->SetItemData_Key(3);
+    Store().SetString("TankData_4", "{}");  // a stage beyond the list is not the round's
+    m->ForgetStageRecords(3);
+    for (const char* key : {"TankData_1", "FactoryData_1", "RadarData_2", "QuestData_1", "QuestData_2", "BuildingData_2"})
+        EXPECT_FALSE(Store().HasKey(key)) << key;
+    EXPECT_TRUE(Store().HasKey("TankData_4"));
+    EXPECT_TRUE(m->questData.QuestCompleteDatas.empty()) << "memory would fill absent records";
+    m->SaveStage(1);
+    m->LoadStageData();
+    EXPECT_EQ(m->GetRadarData().level, 0);
+    EXPECT_FALSE(m->IsBuildingData("Market"));
+    ASSERT_NE(m->GetQuestCompleteData(1, 10), nullptr);
+    EXPECT_FALSE(m->GetQuestCompleteData(1, 10)->isGetReward);
+    EXPECT_EQ(m->GetQuestCompleteData(2, 10), nullptr) << "stage 2 comes back when the round reaches it";
+    EXPECT_EQ(m->Gem(), 7);
+    EXPECT_EQ(Stored<UserItemData>("UserItemData").key, 3);
+    EXPECT_EQ(Stored<RadarSaveData>("RadarData_1").level, 0) << "written afresh";
+}
+
 TEST_F(OperationsTest, BuildingsAreWrittenOncePerStage) {
     m->SetBuildingData(BuildType::Factory);
     EXPECT_TRUE(m->IsBuildingData("Factory"));

@@ -80,6 +80,11 @@ protected:
     void PressNext() {
         ASSERT_TRUE(RunUntil([] { return game::UI_StageClear::GetActive(); }, 3.f)) << "the stage-clear screen";
         Run(0.5f);  // its opening pop
+        // The boss of the stage just won, and only that one.
+        const auto& bosses = game::UI_StageClear::GetInst()->bossList;
+        const int won = game::StageManager::instance()->currentStageNo;
+        for (size_t i = 0; i < bosses.size(); ++i)
+            EXPECT_EQ(bosses[i]->activeSelf(), static_cast<int>(i) == won - 1) << "boss " << i + 1 << " after stage " << won;
         Tap<game::UI_StageClear>("Panel/Btn_Next");
         ASSERT_TRUE(game::UIPopup_WorldMap::GetActive()) << "NEXT opens the map";
         Run(kFrame);
@@ -181,6 +186,7 @@ TEST_F(StageClearTest, AfterTheLastStageTheLoopStartsStageOneAfresh) {
         if (r.stage == 1) r.isStart = r.isComplete = r.isGetReward = true;
     Save()->SaveQuestData();
     LoadSavedStage(3);
+    ExpectPlaying(3);
     ClaimLastQuest();
     EXPECT_EQ(Save()->PlayStage(), 3) << "nothing is saved after the last stage";
     PressNext();
