@@ -18,7 +18,9 @@
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
+#include "game/quest/QuestManager.h"
 #include "game/quest/QuestTargets.h"
+#include "game/ui/AddTargetInticatorCanvas.h"
 #include "game/save/UserDataManager.h"
 #include "game/services/RvManager.h"
 #include "game/stage/Stage.h"
@@ -158,6 +160,43 @@ TEST_F(BossTest, QuestTargetsMatchTheBossKindAndLevel) {
     shark->OnDie();
     EXPECT_EQ(game::QuestTargets::Boss(*stage(), BossQuest(game::QuestGoalType::BossShark), home, true), nullptr)
         << "a fallen boss is no target";
+}
+
+// Stage 1's chain closes with "Defeat the shark": the quest marker waits for the shark's
+// entrance, and only the shark's fall counts for it.
+TEST_F(BossTest, TheSharkQuestMarksTheShownSharkAndCountsOnlyItsKill) {
+    game::UserDataManager* ud = game::UserDataManager::instance();
+    for (int id = 1; id <= 19; ++id) {
+        game::QuestCompleteData* q = ud->GetQuestCompleteData(1, id);
+        if (!q) {
+            ud->questData.QuestCompleteDatas.push_back({});
+            q = &ud->questData.QuestCompleteDatas.back();
+            q->stage = 1;
+            q->id = id;
+        }
+        q->isStart = q->isComplete = q->isGetReward = true;
+    }
+    const game::QuestData* quest = stage()->CurrentQuest();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->QuestGoalType, game::QuestGoalType::BossShark);
+
+    EnemyBoss* shark = Spawn(BossType::Shark, 1, home + Vec3(-12, 0, 12), Ability(3));
+    EnemyBoss* bear = SpawnShown(BossType::Bear, 2, home + Vec3(12, 0, 12), Ability(3));
+    ASSERT_NE(shark, nullptr);
+    ASSERT_NE(bear, nullptr);
+    auto marked = [](EnemyBoss* b) { return b->gameObject()->GetComponent<game::AddTargetInticatorCanvas>() != nullptr; };
+    game::QuestManager::instance()->SetQuestTarget();
+    EXPECT_FALSE(marked(shark)) << "no marker before the shark has come in";
+    EXPECT_FALSE(marked(bear)) << "the bear is not the quest's boss";
+    Run(shark->BossAppearTime() + 0.2f);  // the end of the entrance asks for the marker again
+    EXPECT_TRUE(marked(shark));
+
+    auto progress = [&] { return ud->GetQuestCompleteData(1, quest->Id)->completeGoalAmount; };
+    const int before = progress();
+    bear->OnDie();
+    EXPECT_EQ(progress(), before) << "a bear is no shark";
+    shark->OnDie();
+    EXPECT_EQ(progress(), quest->GoalAmount) << "the shark's fall completes the quest";
 }
 
 TEST_F(BossTest, TheQuestCameraRevealsEveryBossWithTheTargetLast) {
