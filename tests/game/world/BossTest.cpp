@@ -14,6 +14,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBoss.h"
 #include "game/enemy/UIEnemyInfo.h"
+#include "game/play/Bullet.h"
 #include "game/play/BulletSkill.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
@@ -122,6 +123,14 @@ TEST_F(BossTest, StaysHiddenUntilTheQuestCameraShowsItThenRisesOnce) {
     EXPECT_EQ(game::QuestTargets::Boss(*stage(), quest, home, true), nullptr) << "no marker points at an unseen boss";
     EXPECT_EQ(game::QuestTargets::Boss(*stage(), quest, home, false), boss) << "the camera still finds it";
 
+    game::DamageInfo shell;
+    shell.tag = "Player";
+    shell.targetTag = "Enemy";
+    shell.damage = 100;
+    const Vec3 at = boss->transform()->position() + Vec3(0, 1, 0);
+    game::DamageBodiesAround(at, 3, ~0, shell);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, 5000.f) << "a shell bursting at the unseen boss passes it by";
+
     const float rise = boss->BossAppearTime();
     EXPECT_GT(rise, 1.f);
     EXPECT_TRUE(game::RvManager::instance()->isBossAppear) << "no interstitial during the entrance";
@@ -134,6 +143,9 @@ TEST_F(BossTest, StaysHiddenUntilTheQuestCameraShowsItThenRisesOnce) {
     EXPECT_EQ(game::QuestTargets::Boss(*stage(), quest, home, true), boss);
     EXPECT_TRUE(game::UserDataManager::instance()->IsGetBossId(1)) << "a rebuilt stage shows it at once";
     EXPECT_EQ(boss->BossAppearTime(), 0.f) << "the entrance is played once";
+    game::GamePlayManager::instance()->isDamageOff = false;
+    game::DamageBodiesAround(at, 3, ~0, shell);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, 4900.f) << "once in, it takes the hit";
 }
 
 TEST_F(BossTest, QuestTargetsMatchTheBossKindAndLevel) {
