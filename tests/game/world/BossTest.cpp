@@ -428,6 +428,21 @@ TEST_F(BossTest, AKillSavesTheReturnAndEveryBossComesBackThroughItsEntrance) {
     }
 }
 
+TEST_F(BossTest, ABossLeftAloneHealsAfterThreeSecondsOfPeace) {
+    EnemyBoss* boss = SpawnShown(BossType::Trex, 70, home + Vec3(40, 0, 40), Ability(3));
+    ASSERT_NE(boss, nullptr);
+    game::GamePlayManager::instance()->isDamageOff = false;
+    boss->tankHealth->TakeDamage(100, false);
+    game::GamePlayManager::instance()->isDamageOff = true;
+    const float hurt = boss->tankHealth->m_CurrentHealth;
+    Run(2.9f);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, hurt) << "no healing in the first 3 s";
+    Run(1.7f);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, hurt + 5) << "hpRecovery once 1.5 s into the peace";
+    Run(1.5f);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, hurt + 10) << "and again every 1.5 s";
+}
+
 TEST_F(BossTest, ABrokenSpawnPointBuildsNothing) {
     const char* templates[] = {"Prefab/Enemy/Boss_Missing", "Prefab/Enemy/EnemyBullet"};
     for (const char* tpl : templates) {
