@@ -235,7 +235,7 @@ def shark():
         part("GillsR", "box", [1.05, 0.1, 0.3], [0.06, 0.6, 0.6], SHARK_DARK, shadows=False),
         empty("UpperTeeth", [0, -0.35, 1.9], children=teeth),
         empty("Jaw", [0, -0.45, 0.6], children=[
-            part("JawBone", "box", [0, -0.15, 1.1], [1.9, 0.4, 1.9], BELLY),
+            part("JawBone", "sphere", [0, -0.05, 0.9], [1.7, 0.6, 2.0], BELLY),
             empty("LowerTeeth", [0, 0, 1.8], children=lower_teeth),
         ]),
     ])
@@ -516,8 +516,9 @@ def boss_skill(boss_type):
         ],
         "children": [
             empty("Marker", [0, 0, 0], children=[
-                part("Fill", "cylinder", [0, 0.03, 0], [0.2, 0.02, 0.2], dark, shadows=False, flat=True),
-                part("Ring", "cylinder", [0, 0.05, 0], [0.4, 0.03, 0.4], ring, emissive=0.9, shadows=False, flat=True),
+                # The dark fill lies over the bright disc, leaving its rim as a glowing ring.
+                part("Ring", "cylinder", [0, 0.03, 0], [0.4, 0.03, 0.4], ring, emissive=0.9, shadows=False, flat=True),
+                part("Fill", "cylinder", [0, 0.05, 0], [0.2, 0.02, 0.2], dark, shadows=False, flat=True),
                 part("Cross", "box", [0, 0.07, 0], [0.5, 0.02, 0.5], light, emissive=1.0, shadows=False, rot=[0, 45, 0]),
             ]),
             empty("Burst", [0, 0, 0], active=False, components=[

@@ -170,7 +170,8 @@ bool TankHealth::BelongsToDeadEnemy() const {
     if (Enemy* e = enemy.Get(); e && e->isDie) return true;
     if (EnemyVehicle* v = vehicle.Get(); v && v->isDie) return true;
     if (EnemyPrison* p = prison.Get(); p && p->isDie) return true;
-    if (EnemyBoss* b = enemyBoss.Get(); b && b->isDie) return true;
+    // A boss that has not come in yet stands unseen: shots pass it by.
+    if (EnemyBoss* b = enemyBoss.Get(); b && (b->isDie || !b->isBossAppear)) return true;
     return false;
 }
 

@@ -55,8 +55,8 @@ public:
     void RecoveryHp(float recovery);
     void OnDead() { m_Dead = true; }
 
-    // True when the record belongs to an enemy, vehicle, prison or boss that is already dead
-    // (bullets pass through those).
+    // True when the record belongs to an enemy, vehicle, prison or boss that is already dead,
+    // or to a boss still waiting for its entrance (bullets pass through those).
     bool BelongsToDeadEnemy() const;
 
 private:

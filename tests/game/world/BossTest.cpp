@@ -14,11 +14,14 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBoss.h"
 #include "game/enemy/UIEnemyInfo.h"
+#include "game/play/Bullet.h"
 #include "game/play/BulletSkill.h"
 #include "game/play/GamePlayManager.h"
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
+#include "game/quest/QuestManager.h"
 #include "game/quest/QuestTargets.h"
+#include "game/ui/AddTargetInticatorCanvas.h"
 #include "game/save/UserDataManager.h"
 #include "game/services/RvManager.h"
 #include "game/stage/Stage.h"
@@ -120,6 +123,14 @@ TEST_F(BossTest, StaysHiddenUntilTheQuestCameraShowsItThenRisesOnce) {
     EXPECT_EQ(game::QuestTargets::Boss(*stage(), quest, home, true), nullptr) << "no marker points at an unseen boss";
     EXPECT_EQ(game::QuestTargets::Boss(*stage(), quest, home, false), boss) << "the camera still finds it";
 
+    game::DamageInfo shell;
+    shell.tag = "Player";
+    shell.targetTag = "Enemy";
+    shell.damage = 100;
+    const Vec3 at = boss->transform()->position() + Vec3(0, 1, 0);
+    game::DamageBodiesAround(at, 3, ~0, shell);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, 5000.f) << "a shell bursting at the unseen boss passes it by";
+
     const float rise = boss->BossAppearTime();
     EXPECT_GT(rise, 1.f);
     EXPECT_TRUE(game::RvManager::instance()->isBossAppear) << "no interstitial during the entrance";
@@ -132,6 +143,9 @@ TEST_F(BossTest, StaysHiddenUntilTheQuestCameraShowsItThenRisesOnce) {
     EXPECT_EQ(game::QuestTargets::Boss(*stage(), quest, home, true), boss);
     EXPECT_TRUE(game::UserDataManager::instance()->IsGetBossId(1)) << "a rebuilt stage shows it at once";
     EXPECT_EQ(boss->BossAppearTime(), 0.f) << "the entrance is played once";
+    game::GamePlayManager::instance()->isDamageOff = false;
+    game::DamageBodiesAround(at, 3, ~0, shell);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, 4900.f) << "once in, it takes the hit";
 }
 
 TEST_F(BossTest, QuestTargetsMatchTheBossKindAndLevel) {
@@ -158,6 +172,43 @@ TEST_F(BossTest, QuestTargetsMatchTheBossKindAndLevel) {
     shark->OnDie();
     EXPECT_EQ(game::QuestTargets::Boss(*stage(), BossQuest(game::QuestGoalType::BossShark), home, true), nullptr)
         << "a fallen boss is no target";
+}
+
+// Stage 1's chain closes with "Defeat the shark": the quest marker waits for the shark's
+// entrance, and only the shark's fall counts for it.
+TEST_F(BossTest, TheSharkQuestMarksTheShownSharkAndCountsOnlyItsKill) {
+    game::UserDataManager* ud = game::UserDataManager::instance();
+    for (int id = 1; id <= 19; ++id) {
+        game::QuestCompleteData* q = ud->GetQuestCompleteData(1, id);
+        if (!q) {
+            ud->questData.QuestCompleteDatas.push_back({});
+            q = &ud->questData.QuestCompleteDatas.back();
+            q->stage = 1;
+            q->id = id;
+        }
+        q->isStart = q->isComplete = q->isGetReward = true;
+    }
+    const game::QuestData* quest = stage()->CurrentQuest();
+    ASSERT_NE(quest, nullptr);
+    ASSERT_EQ(quest->QuestGoalType, game::QuestGoalType::BossShark);
+
+    EnemyBoss* shark = Spawn(BossType::Shark, 1, home + Vec3(-12, 0, 12), Ability(3));
+    EnemyBoss* bear = SpawnShown(BossType::Bear, 2, home + Vec3(12, 0, 12), Ability(3));
+    ASSERT_NE(shark, nullptr);
+    ASSERT_NE(bear, nullptr);
+    auto marked = [](EnemyBoss* b) { return b->gameObject()->GetComponent<game::AddTargetInticatorCanvas>() != nullptr; };
+    game::QuestManager::instance()->SetQuestTarget();
+    EXPECT_FALSE(marked(shark)) << "no marker before the shark has come in";
+    EXPECT_FALSE(marked(bear)) << "the bear is not the quest's boss";
+    Run(shark->BossAppearTime() + 0.2f);  // the end of the entrance asks for the marker again
+    EXPECT_TRUE(marked(shark));
+
+    auto progress = [&] { return ud->GetQuestCompleteData(1, quest->Id)->completeGoalAmount; };
+    const int before = progress();
+    bear->OnDie();
+    EXPECT_EQ(progress(), before) << "a bear is no shark";
+    shark->OnDie();
+    EXPECT_EQ(progress(), quest->GoalAmount) << "the shark's fall completes the quest";
 }
 
 TEST_F(BossTest, TheQuestCameraRevealsEveryBossWithTheTargetLast) {
@@ -375,6 +426,21 @@ TEST_F(BossTest, AKillSavesTheReturnAndEveryBossComesBackThroughItsEntrance) {
         engine::Destroy(boss->gameObject());
         Run(0.1f);
     }
+}
+
+TEST_F(BossTest, ABossLeftAloneHealsAfterThreeSecondsOfPeace) {
+    EnemyBoss* boss = SpawnShown(BossType::Trex, 70, home + Vec3(40, 0, 40), Ability(3));
+    ASSERT_NE(boss, nullptr);
+    game::GamePlayManager::instance()->isDamageOff = false;
+    boss->tankHealth->TakeDamage(100, false);
+    game::GamePlayManager::instance()->isDamageOff = true;
+    const float hurt = boss->tankHealth->m_CurrentHealth;
+    Run(2.9f);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, hurt) << "no healing in the first 3 s";
+    Run(1.7f);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, hurt + 5) << "hpRecovery once 1.5 s into the peace";
+    Run(1.5f);
+    EXPECT_EQ(boss->tankHealth->m_CurrentHealth, hurt + 10) << "and again every 1.5 s";
 }
 
 TEST_F(BossTest, ABrokenSpawnPointBuildsNothing) {
