@@ -1,13 +1,12 @@
 #include "game/enemy/Enemy.h"
 
 #include "engine/anim/Animation.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/camera/CameraController.h"
-#include "game/core/CommonFunc.h"
 #include "game/enemy/EnemyAi.h"
+#include "game/enemy/EnemyLife.h"
+#include "game/enemy/EnemyWidget.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/play/AniEvent.h"
 #include "game/play/CharacterFace.h"
@@ -20,9 +19,6 @@
 #include "game/quest/QuestRules.h"
 #include "game/core/GameManager.h"
 #include "game/stage/StageManager.h"
-#include "engine/ui/Canvas.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIPlay.h"
 
 namespace game {
 
@@ -45,14 +41,7 @@ void Enemy::Init(const EnemyInfo& info) {
     enemyInfo = info;
 
     // The info widget is built once from the play screen's template and reused.
-    if (UIPlay* play = UIPlay::instance()) {
-        if (engine::GameObject* w = engine::Instantiate(play->enemyInfoUI)) {
-            if (UIEnemyInfo* ui = w->GetComponent<UIEnemyInfo>()) {
-                uiEnemyInfo.Reset(ui);
-                play->AddEnemyInfoUI(ui);
-            }
-        }
-    }
+    uiEnemyInfo.Reset(EnemyWidget::Build());
     enemyAi.Reset(GetComponent<EnemyAi>());
     if (EnemyAi* ai = enemyAi.Get()) ai->Init();
     tankTurret.Reset(GetComponentInChildren<TankTurret>(true));
@@ -99,55 +88,27 @@ void Enemy::FixedUpdate() {
     if (!initialised_) return;
     StageManager* sm = StageManager::instance();
     if (sm && sm->stageClear) return;
-    const float step = engine::Time::fixedDeltaTime();
-    if (isDie) {
-        recoveryStartTime = 0;
-        if (remainRespawnTime > 0) {
-            remainRespawnTime -= engine::Time::timeScale() * step;
-            if (UIEnemyInfo* ui = uiEnemyInfo.Get()) ui->SetRespawnTime(remainRespawnTime);
-        } else {
-            OnRespawn();
-        }
-    } else if (isTarget) {
-        recoveryStartTime = 0;
-    } else {
-        recoveryStartTime += step;
-        if (recoveryStartTime > 3.f) {
-            recoveryTime += step;
-            if (recoveryTime > 1.5f) {
-                recoveryTime = 0;
-                if (TankHealth* h = tankHealth.Get()) h->RecoveryHp(enemyInfo.abilityInfo.hpRecovery);
-            }
-        }
-    }
+    EnemyLife life{remainRespawnTime, recoveryStartTime, recoveryTime};
+    if (life.Step(isDie, isTarget, engine::Time::fixedDeltaTime(), enemyInfo.abilityInfo.hpRecovery, tankHealth.Get(),
+                  uiEnemyInfo.Get()))
+        OnRespawn();
     PlaceWidget();
 }
 
 void Enemy::PlaceWidget() {
     UIEnemyInfo* ui = uiEnemyInfo.Get();
     if (!ui) return;
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return;
-    engine::Vec3 p = cam->WorldToScreenPoint(transform()->position());
-    bool onScreen = p.x > 0 && p.y > 0 && p.z > 0 && p.x < engine::Screen::width() && p.y < engine::Screen::height();
-    if (!onScreen) {
+    const engine::Vec3 pos = transform()->position();
+    if (!EnemyWidget::OnScreen(pos)) {
         ui->ActiveOnOff(false);
         return;
     }
     StageManager* sm = StageManager::instance();
     ui->ActiveOnOff(!(sm && sm->stageClear));
-    UIManager* uim = UIManager::instance();
-    if (!uim || !uim->canvas) return;
-    engine::Vec2 local = CommonFunc::WorldToUISpace(cam, uim->canvas.Get(), transform()->position());
-    ui->transform()->SetLocalPosition(engine::Vec3(local.x, local.y + InfoWidgetOffset(enemyInfo.enemyType), 0));
+    EnemyWidget::Place(*ui, pos, InfoWidgetOffset(enemyInfo.enemyType));
 }
 
-void Enemy::OnDestroy() {
-    UIEnemyInfo* ui = uiEnemyInfo.Get();
-    if (!ui) return;
-    if (UIPlay* play = UIPlay::instance()) play->RemoveEnemyInfoUI(ui);
-    engine::Destroy(ui->gameObject());
-}
+void Enemy::OnDestroy() { EnemyWidget::Release(uiEnemyInfo); }
 
 void Enemy::OnRespawn() {
     isDie = false;

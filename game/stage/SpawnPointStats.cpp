@@ -1,0 +1,28 @@
+#include "game/stage/SpawnPointStats.h"
+
+#include "game/data/EnemyData.h"
+#include "game/data/TableDataManager.h"
+#include "game/stage/StageManager.h"
+
+namespace game {
+
+const EnemyData* SpawnPointStats::Fill(EnemyType type, int level, AbilityInfo& ability, std::vector<DropItemInfo>& drops,
+                                       int& dropItemBoxId) {
+    const EnemyData* row = TableDataManager::instance()->GetEnemyData(StageManager::instance()->currentStageNo, type, level);
+    if (!row) return nullptr;
+    AbilityInfo a;
+    a.maxHp = row->Hp;
+    a.damage = row->Damage;
+    a.speed = row->Speed;
+    a.respawnTime = row->RespawnTime;
+    a.fireSpeed = row->FireSpeed;
+    a.hpRecovery = row->HpRecovery;
+    ability = a;
+    drops.clear();
+    if (row->DropItem_A != ItemType::None) drops.push_back({row->DropItem_A, row->DropAmount_A});
+    if (row->DropItem_B != ItemType::None) drops.push_back({row->DropItem_B, row->DropAmount_B});
+    if (row->DropItemBoxId != 0) dropItemBoxId = row->DropItemBoxId;
+    return row;
+}
+
+}  // namespace game
