@@ -1,6 +1,7 @@
 #include "game/enemy/EnemyLife.h"
 
 #include "engine/platform/WallClock.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/time/Time.h"
 #include "game/enemy/UIEnemyInfo.h"
@@ -40,6 +41,19 @@ float EnemyLife::RestoredDownTime(int64_t spawnTime, float respawnTime, std::str
         return respawnTime;
     }
     return remain;
+}
+
+float EnemyLife::RestoreDown(int64_t spawnTime, float respawnTime, std::string_view owner, UIEnemyInfo* ui, TankHealth* health,
+                             engine::GameObject* body) {
+    const float down = RestoredDownTime(spawnTime, respawnTime, owner);
+    if (down <= 0) return 0;
+    if (ui) {
+        ui->remainRespawnTime = down;
+        ui->OnDie(false);
+    }
+    if (health) health->OnDead();
+    if (body) body->SetActive(false);
+    return down;
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class TankHealth;
@@ -28,6 +32,11 @@ struct EnemyLife {
     // `respawnTime` can only come from a changed clock: it waits `respawnTime` (logged with
     // `owner`), so nothing is ever kept down longer than its own respawn.
     static float RestoredDownTime(int64_t spawnTime, float respawnTime, std::string_view owner);
+    // Restores an owner with its saved return moment. Still down: the widget's dead view
+    // with the countdown, a health record bullets pass through and the body hidden. Returns
+    // the seconds left, 0 when the owner is alive.
+    static float RestoreDown(int64_t spawnTime, float respawnTime, std::string_view owner, UIEnemyInfo* ui, TankHealth* health,
+                             engine::GameObject* body);
 };
 
 }  // namespace game

@@ -37,16 +37,9 @@ void EnemyPrison::InitPrison(const PrisonInfo& info, StagePrison* spawnPoint, in
     if (engine::GameObject* c = cage.Get()) c->SetActive(true);
     initialised_ = true;
 
-    const float down = EnemyLife::RestoredDownTime(spawnTime, prisonInfo.abilityInfo.respawnTime, gameObject()->name());
-    if (down <= 0) return;
-    isDie = true;
-    remainRespawnTime = down;
-    if (UIEnemyInfo* ui = uiEnemyInfo.Get()) {
-        ui->remainRespawnTime = down;
-        ui->OnDie(false);
-    }
-    if (TankHealth* h = tankHealth.Get()) h->OnDead();
-    if (engine::GameObject* body = prison.Get()) body->SetActive(false);
+    remainRespawnTime = EnemyLife::RestoreDown(spawnTime, prisonInfo.abilityInfo.respawnTime, gameObject()->name(), uiEnemyInfo.Get(),
+                                               tankHealth.Get(), prison.Get());
+    isDie = remainRespawnTime > 0;
 }
 
 void EnemyPrison::InitWidgetAndHealth() {

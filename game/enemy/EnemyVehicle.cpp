@@ -58,16 +58,9 @@ void EnemyVehicle::InitVehicle(const VehicleInfo& info, StageVehicle* spawnPoint
     if (characterFace) SetFace(FaceType::Idle);
     initialised_ = true;
 
-    const float down = EnemyLife::RestoredDownTime(spawnTime, vehicleInfo.abilityInfo.respawnTime, gameObject()->name());
-    if (down <= 0) return;
-    isDie = true;
-    remainRespawnTime = down;
-    if (UIEnemyInfo* ui = uiEnemyInfo.Get()) {
-        ui->remainRespawnTime = down;
-        ui->OnDie(false);
-    }
-    if (TankHealth* h = tankHealth.Get()) h->OnDead();
-    if (engine::GameObject* body = vehicle.Get()) body->SetActive(false);
+    remainRespawnTime = EnemyLife::RestoreDown(spawnTime, vehicleInfo.abilityInfo.respawnTime, gameObject()->name(), uiEnemyInfo.Get(),
+                                               tankHealth.Get(), vehicle.Get());
+    isDie = remainRespawnTime > 0;
 }
 
 void EnemyVehicle::InitWidgetAndHealth() {

@@ -3,7 +3,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/scene/Template.h"
 #include "game/enemy/EnemyPrison.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/SpawnPointStats.h"
@@ -27,18 +26,8 @@ void StagePrison::Init() {
 
 void StagePrison::SpawnPrison(int64_t spawnTime) {
     SetAbilityInfo();
-    if (prisonInfo.prison.empty()) {
-        engine::Log::Info("StagePrison prison null !!! : {}", gameObject()->name());
-        return;
-    }
-    engine::InstantiateOptions o;
-    o.parent = transform()->parent();
-    o.position = transform()->position();
-    engine::GameObject* go = engine::Instantiate(prisonInfo.prison, o);
-    if (!go) {
-        engine::Log::Info("StagePrison prison template not found !!! : {} ({})", gameObject()->name(), prisonInfo.prison.path);
-        return;
-    }
+    engine::GameObject* go = SpawnPointStats::BuildAt(*this, prisonInfo.prison, "StagePrison");
+    if (!go) return;
     EnemyPrison* p = go->GetComponent<EnemyPrison>();
     if (!p) {
         engine::Log::Info("StagePrison EnemyPrison null !!! : {} ({})", gameObject()->name(), prisonInfo.prison.path);

@@ -4,7 +4,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
-#include "engine/scene/Template.h"
 #include "game/enemy/EnemyVehicle.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/SpawnPointStats.h"
@@ -29,18 +28,8 @@ void StageVehicle::Init() {
 
 void StageVehicle::SpawnSupplyVehicle(int64_t spawnTime) {
     SetAbilityInfo();
-    if (vehicleInfo.vehicle.empty()) {
-        engine::Log::Info("StageVehicle vehicle null !!! : {}", gameObject()->name());
-        return;
-    }
-    engine::InstantiateOptions o;
-    o.parent = transform()->parent();
-    o.position = transform()->position();
-    engine::GameObject* go = engine::Instantiate(vehicleInfo.vehicle, o);
-    if (!go) {
-        engine::Log::Info("StageVehicle vehicle template not found !!! : {} ({})", gameObject()->name(), vehicleInfo.vehicle.path);
-        return;
-    }
+    engine::GameObject* go = SpawnPointStats::BuildAt(*this, vehicleInfo.vehicle, "StageVehicle");
+    if (!go) return;
     EnemyVehicle* v = go->GetComponent<EnemyVehicle>();
     if (!v) {
         engine::Log::Info("StageVehicle EnemyVehicle null !!! : {} ({})", gameObject()->name(), vehicleInfo.vehicle.path);

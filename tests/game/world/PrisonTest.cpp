@@ -2,7 +2,7 @@
 // and the captives' drop box wait 2 s, the return moment is saved on the wall clock and
 // kept across a rebuild, the cage closes again with idle captives, and a prison model
 // without captives still breaks and pays.
-#include "WorldFixture.h"
+#include "QuietStageFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/WallClock.h"
@@ -32,18 +32,8 @@ using engine::WallClock;
 
 constexpr int kPrisonId = 3;
 
-class PrisonTest : public WorldTest {
+class PrisonTest : public QuietStageTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        // Nothing takes damage while the first quest's popup is up.
-        ReadQuestIntro();
-        SidelinePlayer();
-    }
-    void TearDown() override {
-        WallClock::SetNowForTests(std::nullopt);
-        WorldTest::TearDown();
-    }
     Vec3 Home() const { return player()->transform()->position() + Vec3(4, 0, 6); }
     EnemyPrison* Prison(const char* tpl = "Prefab/Enemy/Prison") {
         engine::GameObject* m = game_->scene().CreateGameObject("PrisonMarker", stage()->transform());
@@ -56,7 +46,6 @@ protected:
         return sp->spawned.Get();
     }
     static void Break(EnemyPrison* p) { p->tankHealth->TakeDamage(p->tankHealth->maxHp + 50, false); }
-    static std::vector<Item_DropBox*> Boxes() { return engine::Scene::Current()->FindObjectsOfType<Item_DropBox>(); }
     static bool CountdownShown(EnemyPrison* p) { return p->uiEnemyInfo->respawnTime->gameObject()->activeSelf(); }
 };
 

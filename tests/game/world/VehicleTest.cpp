@@ -2,7 +2,7 @@
 // up a changed route where they stand, the drop box a destroyed truck leaves and its expiry
 // on the wall clock, the return moment kept across a rebuild of the stage, the label shown
 // only inside the radar's clear area, and spawn points with bad content.
-#include "WorldFixture.h"
+#include "QuietStageFixture.h"
 
 #include "engine/path/BezierPath.h"
 #include "engine/platform/WallClock.h"
@@ -36,18 +36,8 @@ using engine::WallClock;
 
 constexpr int kTruckId = 7;
 
-class VehicleTest : public WorldTest {
+class VehicleTest : public QuietStageTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        // Nothing takes damage while the first quest's popup is up.
-        ReadQuestIntro();
-        SidelinePlayer();
-    }
-    void TearDown() override {
-        WallClock::SetNowForTests(std::nullopt);
-        WorldTest::TearDown();
-    }
 
     // Where test trucks start: beside the player's start, on the ground.
     Vec3 Home() const { return player()->transform()->position() + Vec3(0, 0, 6); }
@@ -73,8 +63,17 @@ protected:
         sv->Init();
         return sv->spawned.Get();
     }
+    // A truck whose table row (copied into `row`, which must outlive it) keeps its drop box
+    // for `holdTime` seconds.
+    EnemyVehicle* TruckHolding(EnemyData& row, int holdTime) {
+        EnemyVehicle* v = Truck();
+        if (!v || !v->enemyData) return nullptr;
+        row = *v->enemyData;
+        row.DropItemHoldTime = holdTime;
+        v->enemyData = &row;
+        return v;
+    }
     static void Kill(EnemyVehicle* v) { v->tankHealth->TakeDamage(v->tankHealth->maxHp + 50, false); }
-    static std::vector<Item_DropBox*> Boxes() { return engine::Scene::Current()->FindObjectsOfType<Item_DropBox>(); }
     // Takes a truck, its spawn point, its saved return and every drop box away before the
     // next case.
     void Clear(EnemyVehicle* v) {
@@ -253,49 +252,36 @@ TEST_F(VehicleTest, NewBoxIdFollowsTheLargestSavedOne) {
     }
 }
 
-TEST_F(VehicleTest, TruckBoxExpiresOnTheWallClockWhetherOrNotTheGameWasClosed) {
-    UserDataManager* ud = UserDataManager::instance();
-    const int64_t t0 = WallClock::Now();
-    WallClock::SetNowForTests(t0);
-    EnemyVehicle* v = Truck();
-    ASSERT_NE(v, nullptr);
-    EnemyData row = *v->enemyData;
-    row.DropItemHoldTime = 30;
-    v->enemyData = &row;
-    Kill(v);
-    ASSERT_EQ(Boxes().size(), 1u);
-    ASSERT_NE(ud->GetDropBoxData(101), nullptr);
-
-    // Left open: the box is still there after 29 s and gone after 31.
-    Run(29);
-    EXPECT_EQ(Boxes().size(), 1u);
-    Run(2);
-    EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(ud->GetDropBoxData(101), nullptr);
-}
-
-TEST_F(VehicleTest, TruckBoxAcrossARestartKeepsOnlyTheTimeThatIsLeft) {
-    struct Case { double closedFor; bool present; };
-    for (Case c : {Case{20, true}, Case{31, false}}) {
-        SCOPED_TRACE(c.closedFor);
+TEST_F(VehicleTest, TruckBoxVanishesAfterItsHoldTimeWhetherOrNotTheGameWasClosed) {
+    // A box kept for 30 s, looked at `after` seconds later in play or after a restart.
+    struct Case { bool restart; double after; bool present; };
+    for (Case c : {Case{false, 29, true}, Case{false, 31, false}, Case{true, 20, true}, Case{true, 31, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.restart ? "restart " : "open ") << c.after);
         UserDataManager* ud = UserDataManager::instance();
         const int64_t t0 = WallClock::Now();
         WallClock::SetNowForTests(t0);
-        EnemyVehicle* v = Truck();
+        EnemyData row;
+        EnemyVehicle* v = TruckHolding(row, 30);
         ASSERT_NE(v, nullptr);
-        EnemyData row = *v->enemyData;
-        row.DropItemHoldTime = 30;
-        v->enemyData = &row;
         Kill(v);
-        const int id = Boxes().at(0)->dropDataId;
+        ASSERT_EQ(Boxes().size(), 1u);
+        const int id = Boxes().front()->dropDataId;
 
-        WallClock::SetNowForTests(WallClock::AddSeconds(t0, c.closedFor));
-        ReloadWithRadar(ud->radarData.level);
+        if (c.restart) {
+            WallClock::SetNowForTests(WallClock::AddSeconds(t0, c.after));
+            ReloadWithRadar(ud->radarData.level);
+        } else {
+            Run(static_cast<float>(c.after));
+        }
         std::vector<Item_DropBox*> boxes = Boxes();
         ASSERT_EQ(boxes.size(), c.present ? 1u : 0u);
         EXPECT_EQ(ud->GetDropBoxData(id) != nullptr, c.present);
         if (c.present) {
-            EXPECT_NEAR(boxes[0]->remainTime, 30 - c.closedFor, 1.1);
+            EXPECT_NEAR(boxes[0]->remainTime, 30 - c.after, 1.1);
+        }
+        if (!c.restart) {
+            Clear(v);
+            continue;
         }
         // The stage was rebuilt: the truck went with it; only the records are left to clear.
         ud->RemoveVehicle(kTruckId);
