@@ -2,8 +2,10 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "game/camera/CameraController.h"
 #include "game/enemy/EnemyAi.h"
+#include "game/enemy/EnemyLife.h"
 #include "game/enemy/EnemyWidget.h"
 #include "game/enemy/UIEnemyInfo.h"
 #include "game/play/AniEvent.h"
@@ -39,7 +41,7 @@ void Enemy::Init(const EnemyInfo& info) {
     enemyInfo = info;
 
     // The info widget is built once from the play screen's template and reused.
-    if (UIEnemyInfo* ui = EnemyWidget::Build()) uiEnemyInfo.Reset(ui);
+    uiEnemyInfo.Reset(EnemyWidget::Build());
     enemyAi.Reset(GetComponent<EnemyAi>());
     if (EnemyAi* ai = enemyAi.Get()) ai->Init();
     tankTurret.Reset(GetComponentInChildren<TankTurret>(true));
@@ -86,37 +88,27 @@ void Enemy::FixedUpdate() {
     if (!initialised_) return;
     StageManager* sm = StageManager::instance();
     if (sm && sm->stageClear) return;
-    const float step = engine::Time::fixedDeltaTime();
-    if (isDie) {
-        recoveryStartTime = 0;
-        if (remainRespawnTime > 0) {
-            remainRespawnTime -= engine::Time::timeScale() * step;
-            if (UIEnemyInfo* ui = uiEnemyInfo.Get()) ui->SetRespawnTime(remainRespawnTime);
-        } else {
-            OnRespawn();
-        }
-    } else if (isTarget) {
-        PeaceHealing{&recoveryStartTime, &recoveryTime}.Fight();
-    } else {
-        PeaceHealing{&recoveryStartTime, &recoveryTime}.Peace(step, tankHealth.Get(), enemyInfo.abilityInfo.hpRecovery);
-    }
+    EnemyLife life{remainRespawnTime, recoveryStartTime, recoveryTime};
+    if (life.Step(isDie, isTarget, engine::Time::fixedDeltaTime(), enemyInfo.abilityInfo.hpRecovery, tankHealth.Get(),
+                  uiEnemyInfo.Get()))
+        OnRespawn();
     PlaceWidget();
 }
 
 void Enemy::PlaceWidget() {
     UIEnemyInfo* ui = uiEnemyInfo.Get();
     if (!ui) return;
-    const engine::Vec3 at = transform()->position();
-    if (!EnemyWidget::OnScreen(at)) {
+    const engine::Vec3 pos = transform()->position();
+    if (!EnemyWidget::OnScreen(pos)) {
         ui->ActiveOnOff(false);
         return;
     }
     StageManager* sm = StageManager::instance();
     ui->ActiveOnOff(!(sm && sm->stageClear));
-    EnemyWidget::MoveAbove(ui, at, InfoWidgetOffset(enemyInfo.enemyType));
+    EnemyWidget::Place(*ui, pos, InfoWidgetOffset(enemyInfo.enemyType));
 }
 
-void Enemy::OnDestroy() { EnemyWidget::Release(uiEnemyInfo.Get()); }
+void Enemy::OnDestroy() { EnemyWidget::Release(uiEnemyInfo); }
 
 void Enemy::OnRespawn() {
     isDie = false;

@@ -48,6 +48,21 @@ public:
 
     void LateUpdate() override;
     void OnDestroy() override;
+
+    // Vertical offset of the info widget above the prison, in UI units.
+    static constexpr float kWidgetOffset = -550.f;
+    // Seconds between the break and the captives' drop box.
+    static constexpr float kReleaseTime = 2.f;
+
+private:
+    void OnRespawn();
+    void InitWidgetAndHealth();
+    void PlaceWidget();
+    // Every parameter off, then `state` on; a prison without captives has nothing to set.
+    void SetCaptives(const char* state);
+    engine::Routine Release();
+
+    bool initialised_ = false;
 };
 
 }  // namespace game

@@ -58,6 +58,25 @@ public:
 
     void LateUpdate() override;
     void OnDestroy() override;
+
+    // Vertical offset of the info widget above the truck, in UI units.
+    static constexpr float kWidgetOffset = -650.f;
+
+private:
+    void OnRespawn();
+    void InitWidgetAndHealth();
+    void PlaceWidget();
+    // The route when it can be driven (two anchors or more), else null.
+    engine::BezierPath* DrivableRoute() const;
+    // Puts the truck at distanceTravelled on the route, upright (no roll).
+    void PlaceOnRoute(engine::BezierPath& path);
+    void ListenToRoute(engine::BezierPath* path);
+    void StopListening();
+    engine::Routine FaceReset();
+
+    bool initialised_ = false;
+    engine::Ref<engine::BezierPath> listened_;
+    int listenerId_ = 0;
 };
 
 }  // namespace game

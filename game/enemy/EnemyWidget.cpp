@@ -22,8 +22,13 @@ UIEnemyInfo* EnemyWidget::Build() {
     UIPlay* play = UIPlay::instance();
     if (!play) return nullptr;
     engine::GameObject* w = engine::Instantiate(play->enemyInfoUI);
-    UIEnemyInfo* ui = w ? w->GetComponent<UIEnemyInfo>() : nullptr;
-    if (ui) play->AddEnemyInfoUI(ui);
+    if (!w) return nullptr;
+    UIEnemyInfo* ui = w->GetComponent<UIEnemyInfo>();
+    if (!ui) {
+        engine::Destroy(w);
+        return nullptr;
+    }
+    play->AddEnemyInfoUI(ui);
     return ui;
 }
 
@@ -31,6 +36,12 @@ void EnemyWidget::Release(UIEnemyInfo* ui) {
     if (!ui) return;
     if (UIPlay* play = UIPlay::instance()) play->RemoveEnemyInfoUI(ui);
     engine::Destroy(ui->gameObject());
+}
+
+void EnemyWidget::Release(engine::Ref<UIEnemyInfo>& ref) {
+    UIEnemyInfo* ui = ref.Get();
+    ref.Reset();
+    Release(ui);
 }
 
 bool EnemyWidget::OnScreen(const engine::Vec3& world) {

@@ -5,12 +5,11 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "game/data/TableDataManager.h"
+#include "game/data/EnemyData.h"
 #include "game/enemy/Enemy.h"
+#include "game/stage/SpawnPointStats.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -44,30 +43,13 @@ void StageEnemy::Init() {
     if (enemyInfo.enemyType == EnemyType::Tank) SetAbilityInfo();
     enemy->Init(enemyInfo);
     spawned.Reset(enemy);
-    if (Stage* stage = StageManager::instance()->CurrentStage()) {
-        auto& list = stage->enemyList;
-        if (std::none_of(list.begin(), list.end(), [&](const engine::Ref<Enemy>& r) { return r.Get() == enemy; }))
-            list.emplace_back(enemy);
-    }
+    if (Stage* stage = StageManager::instance()->CurrentStage()) SpawnPointStats::AddOnce(stage->enemyList, enemy);
 }
 
 void StageEnemy::SetAbilityInfo() {
-    const EnemyData* row =
-        TableDataManager::instance()->GetEnemyData(StageManager::instance()->currentStageNo, EnemyType::Tank, enemyInfo.level);
-    enemyData = row;
-    if (!row) return;  // the marker's values stay
-    AbilityInfo a;
-    a.maxHp = row->Hp;
-    a.damage = row->Damage;
-    a.speed = row->Speed;
-    a.respawnTime = row->RespawnTime;
-    a.fireSpeed = row->FireSpeed;
-    a.hpRecovery = row->HpRecovery;
-    enemyInfo.abilityInfo = a;
-    enemyInfo.dropItemInfos.clear();
-    if (row->DropItem_A != ItemType::None) enemyInfo.dropItemInfos.push_back({row->DropItem_A, row->DropAmount_A});
-    if (row->DropItem_B != ItemType::None) enemyInfo.dropItemInfos.push_back({row->DropItem_B, row->DropAmount_B});
-    enemyInfo.dropItemHoldTime = row->DropItemHoldTime;
+    int unusedBoxId = 0;  // tanks leave no drop box
+    enemyData = SpawnPointStats::Fill(EnemyType::Tank, enemyInfo.level, enemyInfo.abilityInfo, enemyInfo.dropItemInfos, unusedBoxId);
+    if (enemyData) enemyInfo.dropItemHoldTime = enemyData->DropItemHoldTime;
 }
 
 }  // namespace game
