@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/scene/Log.h"
-#include "game/camera/CameraController.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyBoss.h"
 #include "game/enemy/EnemyPrison.h"
@@ -63,12 +62,11 @@ game::Enemy* Autopilot::PickTarget(const engine::Vec3& from) const {
 std::optional<engine::Vec3> Autopilot::FightGoal(game::Player& player, bool& hold) {
     const engine::Vec3 pos = player.transform()->position();
     hold = false;
-    // Mending away from a boss, the tank still answers the enemies around it.
-    const bool mending = questTarget_ && questTarget_->kind == AutopilotTargets::Kind::Boss && boss_.retreating() &&
-                         !player.HasNoNearTarget() && !player.NearBoss() &&
-                         glm::length(engine::Vec2(questTarget_->position.x - pos.x, questTarget_->position.z - pos.z)) >=
-                             boss_.retreatDistance;
-    if (questTarget_ && !mending) {
+    // On the way to a boss or a prison the escort is cleared first: the turret takes enemies
+    // before anything else, and a tank that drives on while they shoot arrives half broken.
+    const bool escort = questTarget_ && player.NearEnemy() && !player.NearBoss() &&
+                        (questTarget_->kind == AutopilotTargets::Kind::Boss || questTarget_->kind == AutopilotTargets::Kind::Prison);
+    if (questTarget_ && !escort) {
         const AutopilotTargets::Target& t = *questTarget_;
         const float d = glm::length(engine::Vec2(t.position.x - pos.x, t.position.z - pos.z));
         switch (t.kind) {
@@ -143,6 +141,9 @@ engine::Vec2 Autopilot::Steer(game::Player& player) {
         lastGoal_ = goal;
         path_.clear();
         if (auto* nav = scene()->FindSystem<engine::NavMeshWorld>(); nav && nav->hasMesh()) {
+            // A goal off the mesh (a point beside a boss, inside scenery) is met at the
+            // nearest ground the tank can drive on.
+            if (auto onMesh = nav->SamplePosition(goal, goalSnap)) goal = *onMesh;
             engine::NavPath p = nav->FindPath(pos, goal);
             if (p.status != engine::NavPathStatus::None) path_ = p.corners;
         }
@@ -212,13 +213,11 @@ void Autopilot::Update() {
     }
     // Between stages only the stage-clear screen and the map are played.
     const bool between = stages_.Step(*scene(), s_.seconds, engine::Time::unscaledDeltaTime());
-    int which = 0;
     const bool onScreen = between || (stage && CurrentStage() &&
-                                      ((which = 1, shop_.Step(*stage)) || (which = 2, crew_.Step(*stage, engine::Time::deltaTime())) ||
-                                       (which = 3, quest_.Step(*stage, s_.seconds))));
+                                      (shop_.Step(*stage) || crew_.Step(*stage, engine::Time::deltaTime()) ||
+                                       quest_.Step(*stage, s_.seconds)));
     questGoal_ = stage && CurrentStage() && !between ? quest_.Goal(*stage) : std::nullopt;
     if (!onScreen && player && player->gameObject()->activeInHierarchy()) stick = Steer(*player);
-    if (getenv("AP_TRACE") && s_.frames % 120 == 0 && player) { auto p = player->transform()->position(); fprintf(stderr, "TRACE t=%.1f pos=%.1f,%.1f goal=%d %.1f,%.1f onScreen=%d between=%d which=%d qt=%d stick=%.2f,%.2f app=%d tpos=%.1f,%.1f cam=%d hp=%.0f near=%d%d%d%d retreat=%d path=%zu bosshp=%.0f\n", s_.seconds, p.x, p.z, questGoal_.has_value(), questGoal_?questGoal_->x:0, questGoal_?questGoal_->z:0, onScreen, between, which, questTarget_.has_value(), stick.x, stick.y, questTarget_ ? questTarget_->appeared : -1, questTarget_ ? questTarget_->position.x : 0, questTarget_ ? questTarget_->position.z : 0, (int)game::CameraController::instance()->GetCameraType(), player->tankHealth ? player->tankHealth->m_CurrentHealth : -1.f, (bool)player->nearEnemy, (bool)player->nearVehicle, (bool)player->nearPrison, (bool)player->nearBoss, boss_.retreating(), path_.size(), (stage && !stage->enemyBossList.empty() && stage->enemyBossList[0] && stage->enemyBossList[0]->tankHealth) ? stage->enemyBossList[0]->tankHealth->m_CurrentHealth : -1.f); }
     engine::Input::InjectGamepadStick(stick);
 }
 

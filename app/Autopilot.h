@@ -38,6 +38,7 @@ public:
     float replanDistance = 1.5f;     // a goal that moved this far is planned anew at once
     float truckHoldDistance = 3.5f;  // alongside a truck: closer would ram it
     float bossWaitDistance = 14.f;   // near a boss that has not risen yet
+    float goalSnap = 6.f;            // how far off the mesh a goal may lie and still be met
     float zoneParked = 1.5f;         // this near a building's goal the tank is in its zone
     float parkedWait = 3.f;          // seconds in the zone with no screen before backing out
     float zoneExit = 7.f;            // where the back-out drives to: this far out on the way in

@@ -59,6 +59,13 @@ std::optional<engine::Vec3> AutopilotBoss::Goal(engine::Scene& scene, game::Play
         return safe_ ? *safe_ : boss + FlatDir(boss, pos) * retreatDistance;
     }
     // A point a little ahead on the circle round the boss: steering for it drives the circle.
+    // A circle that runs into a wall or scenery turns back, so the tank sweeps the open arc.
+    checkTimer_ += dt;
+    if (checkTimer_ >= stuckCheck) {
+        if (glm::length(engine::Vec2(pos.x - checkPos_.x, pos.z - checkPos_.z)) < stuckMove) orbitSign_ = -orbitSign_;
+        checkTimer_ = 0;
+        checkPos_ = pos;
+    }
     const engine::Vec3 out = FlatDir(boss, pos);
     const float a = std::atan2(out.z, out.x) + orbitStep * orbitSign_;
     return boss + engine::Vec3(std::cos(a), 0, std::sin(a)) * orbitRadius;

@@ -27,6 +27,8 @@ public:
     float orbitStep = 0.7f;      // radians ahead on the circle the tank steers for
     float retreatDistance = 26.f;  // out of the boss's reach: the way the tank came in from here
     float scanInterval = 0.2f;   // the scene is searched for skill areas this often
+    float stuckCheck = 0.75f;    // seconds over which a circling tank must get somewhere
+    float stuckMove = 1.f;       // or it turns round
 
     // Where to drive this frame against the boss standing at `boss`; none: stand (backed
     // off, healing).
@@ -47,6 +49,8 @@ private:
     bool retreating_ = false;
     int retreats_ = 0;
     float orbitSign_ = 1;
+    float checkTimer_ = 0;
+    engine::Vec3 checkPos_{0};
     // Where the tank last was on its way in, out of the boss's reach: a point it could drive
     // to, so backing off goes back along that way rather than into whatever lies behind.
     std::optional<engine::Vec3> safe_;

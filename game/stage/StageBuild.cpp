@@ -145,12 +145,9 @@ engine::Routine StageBuild::BuildEnd(float t) {
             ShowJoystick(true);
             break;
         case BuildType::Radar:
-            // The radar screen shows the joystick at the end of its own sequence; with the
-            // screen already gone nobody would, so the stick comes back here.
-            if (UIPopup_Radar* r = UIPopup_Radar::GetInst())
-                r->BuildRadar();
-            else
-                ShowJoystick(true);
+            // The reveal opens the radar's first area and gives the joystick back at its end;
+            // it needs no open screen, since the player may have closed it while the radar went up.
+            UIPopup_Radar::BuildRadar();
             break;
         default: ShowJoystick(true); break;
     }
