@@ -64,7 +64,8 @@ std::optional<engine::Vec3> Autopilot::FightGoal(game::Player& player, bool& hol
     hold = false;
     // On the way to a boss or a prison the escort is cleared first: the turret takes enemies
     // before anything else, and a tank that drives on while they shoot arrives half broken.
-    const bool escort = questTarget_ && player.NearEnemy() && !player.NearBoss() &&
+    // Once the target itself is in reach (a boss then fires back) its own fight goes on.
+    const bool escort = questTarget_ && player.NearEnemy() && !questTarget_->inRange &&
                         (questTarget_->kind == AutopilotTargets::Kind::Boss || questTarget_->kind == AutopilotTargets::Kind::Prison);
     if (questTarget_ && !escort) {
         const AutopilotTargets::Target& t = *questTarget_;
@@ -76,7 +77,7 @@ std::optional<engine::Vec3> Autopilot::FightGoal(game::Player& player, bool& hol
                     hold = d < bossWaitDistance;
                     return t.position;
                 }
-                if (auto g = boss_.Goal(*scene(), player, t.position, engine::Time::deltaTime())) return g;
+                if (auto g = boss_.Goal(*scene(), player, t.position, t.health, engine::Time::deltaTime())) return g;
                 hold = true;
                 return pos;
             case AutopilotTargets::Kind::Vehicle:
@@ -129,6 +130,21 @@ engine::Vec2 Autopilot::Steer(game::Player& player) {
         backOutTimer_ = parkedTimer_ = 0;
     }
     if (!wanted) return {0, 0};
+    // Held in range with no shot going out (scenery in the line of fire): closing in finds
+    // another line.
+    if (hold && s_.shots == heldShots_) {
+        if ((heldTimer_ += dt) > holdNoShot) {
+            heldTimer_ = 0;
+            closeInTimer_ = closeInTime;
+        }
+    } else {
+        heldTimer_ = 0;
+        heldShots_ = s_.shots;
+    }
+    if (closeInTimer_ > 0) {
+        closeInTimer_ -= dt;
+        hold = false;
+    }
     if (hold) {
         path_.clear();
         return {0, 0};  // in range: hold still and let the turret fire

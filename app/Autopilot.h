@@ -39,6 +39,8 @@ public:
     float truckHoldDistance = 3.5f;  // alongside a truck: closer would ram it
     float bossWaitDistance = 14.f;   // near a boss that has not risen yet
     float goalSnap = 6.f;            // how far off the mesh a goal may lie and still be met
+    float holdNoShot = 3.f;          // seconds held in range without a shot before closing in
+    float closeInTime = 1.5f;
     float zoneParked = 1.5f;         // this near a building's goal the tank is in its zone
     float parkedWait = 3.f;          // seconds in the zone with no screen before backing out
     float zoneExit = 7.f;            // where the back-out drives to: this far out on the way in
@@ -94,6 +96,9 @@ private:
     engine::Vec3 approachFrom_{0};           // where the tank was on its way to a building
     float parkedTimer_ = 0;
     float backOutTimer_ = 0;
+    float heldTimer_ = 0;
+    int heldShots_ = 0;
+    float closeInTimer_ = 0;
     engine::Vec3 lastPos_{0};
     float stuckTimer_ = 0;
     float unstickTimer_ = 0;

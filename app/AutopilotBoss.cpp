@@ -31,7 +31,7 @@ std::optional<engine::Vec3> AutopilotBoss::Escape(const std::vector<Area>& areas
 }
 
 std::optional<engine::Vec3> AutopilotBoss::Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss,
-                                                float dt) {
+                                                float bossHealth, float dt) {
     const engine::Vec3 pos = player.transform()->position();
     const float fromBoss = glm::length(engine::Vec2(pos.x - boss.x, pos.z - boss.z));
     if (fromBoss >= retreatDistance && !retreating_) safe_ = pos;
@@ -39,7 +39,7 @@ std::optional<engine::Vec3> AutopilotBoss::Goal(engine::Scene& scene, game::Play
         const float share = h->m_CurrentHealth / h->maxHp;
         if (!retreating_ && fromBoss >= retreatDistance && share < engageHealth) {
             retreating_ = true;  // not yet in the fight: it is met whole
-        } else if (!retreating_ && share < lowHealth) {
+        } else if (!retreating_ && share < (bossHealth < finishHealth ? lastStand : lowHealth)) {
             retreating_ = true;
             ++retreats_;
         } else if (retreating_ && share >= healedHealth) {
@@ -67,7 +67,18 @@ std::optional<engine::Vec3> AutopilotBoss::Goal(engine::Scene& scene, game::Play
         checkPos_ = pos;
     }
     const engine::Vec3 out = FlatDir(boss, pos);
-    const float a = std::atan2(out.z, out.x) + orbitStep * orbitSign_;
+    float a = std::atan2(out.z, out.x) + orbitStep * orbitSign_;
+    // The arc stays on the side the tank came in from: behind a boss may lie a closed area,
+    // and driving into one sends the tank back to the start.
+    if (safe_) {
+        const engine::Vec3 home = FlatDir(boss, *safe_);
+        const float base = std::atan2(home.z, home.x);
+        const float off = std::remainder(a - base, 2.f * static_cast<float>(M_PI));
+        if (std::abs(off) > orbitArc) {
+            orbitSign_ = off > 0 ? -1.f : 1.f;
+            a = base + std::copysign(orbitArc, off);
+        }
+    }
     return boss + engine::Vec3(std::cos(a), 0, std::sin(a)) * orbitRadius;
 }
 

@@ -20,19 +20,23 @@ namespace app {
 
 class AutopilotBoss {
 public:
-    float lowHealth = 0.35f;     // share of health at which the tank backs off
+    float lowHealth = 0.2f;     // share of health at which the tank backs off
     float healedHealth = 0.9f;   // and at which it comes back
     float engageHealth = 0.6f;   // a boss is not taken on below this share
+    float finishHealth = 0.35f;  // a boss this far down is finished off rather than left to heal
+    float lastStand = 0.08f;     // unless the tank is this near its end
     float orbitRadius = 8.5f;    // inside the turret's reach of a boss's body
     float orbitStep = 0.7f;      // radians ahead on the circle the tank steers for
+    float orbitArc = 1.2f;       // radians either side of the way in that the circle sweeps
     float retreatDistance = 26.f;  // out of the boss's reach: the way the tank came in from here
     float scanInterval = 0.2f;   // the scene is searched for skill areas this often
     float stuckCheck = 0.75f;    // seconds over which a circling tank must get somewhere
     float stuckMove = 1.f;       // or it turns round
 
-    // Where to drive this frame against the boss standing at `boss`; none: stand (backed
-    // off, healing).
-    std::optional<engine::Vec3> Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss, float dt);
+    // Where to drive this frame against the boss standing at `boss` with `bossHealth` of its
+    // health left; none: stand (backed off, healing).
+    std::optional<engine::Vec3> Goal(engine::Scene& scene, game::Player& player, const engine::Vec3& boss, float bossHealth,
+                                     float dt);
     bool retreating() const { return retreating_; }
     int retreats() const { return retreats_; }
 

@@ -106,9 +106,8 @@ bool AutopilotQuest::SpareTrip(const game::Stage& stage) const {
     if (!game::UserDataManager::instance()->IsBuildingData("Factory")) return false;
     const auto t = SpareUpgrade();
     if (!t) return false;
-    // Before a boss any level helps; otherwise the drive is made for a few at once.
-    const game::QuestData* q = stage.questCurrentData;
-    if (q && q->QuestType == game::QuestType::Kill && game::QuestRules::IsBossGoal(q->QuestGoalType)) return true;
+    // The drive is made for a few levels at once, not back and forth after every kill.
+    (void)stage;
     return game::UserDataManager::instance()->Gold() >= spareTrips * *NextPrice(*t);
 }
 

@@ -7,6 +7,7 @@
 #include "game/enemy/EnemyBoss.h"
 #include "game/enemy/EnemyPrison.h"
 #include "game/enemy/EnemyVehicle.h"
+#include "game/play/TankHealth.h"
 #include "game/quest/QuestRules.h"
 #include "game/stage/Item_SupplyBox.h"
 #include "game/stage/Stage.h"
@@ -66,13 +67,20 @@ std::optional<AutopilotTargets::Target> AutopilotTargets::Pick(game::Stage& stag
             });
             break;
         case Kind::Vehicle: found = Nearest(stage.supplyVehicleList, from, [](const game::EnemyVehicle&) { return true; }); break;
-        case Kind::Prison: found = Nearest(stage.prisonList, from, [](const game::EnemyPrison&) { return true; }); break;
+        case Kind::Prison:
+            if (game::EnemyPrison* p = Nearest(stage.prisonList, from, [](const game::EnemyPrison&) { return true; })) {
+                found = p;
+                t.inRange = p->isTarget;
+            }
+            break;
         case Kind::Boss:
             if (game::EnemyBoss* b = Nearest(stage.enemyBossList, from, [&](const game::EnemyBoss& b) {
                     return game::QuestRules::BossGoalMatches(q->QuestGoalType, engine::EnumName(b.bossInfo.bossType));
                 })) {
                 found = b;
                 t.appeared = b->isBossAppear;
+                t.inRange = b->isTarget;
+                if (game::TankHealth* h = b->tankHealth.Get(); h && h->maxHp > 0) t.health = h->m_CurrentHealth / h->maxHp;
             }
             break;
         case Kind::SupplyBox:

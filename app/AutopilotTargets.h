@@ -30,6 +30,8 @@ public:
         engine::Vec3 position{0};                // where it stands now
         engine::Vec3 meet{0};                    // where to drive
         bool appeared = true;                    // false for a boss the camera has not shown yet
+        bool inRange = false;                    // the tank's range has it (it fights back)
+        float health = 1;                        // share of its health left
     };
 
     // The kind of target a quest's goal names; None for quests that name no object to reach.

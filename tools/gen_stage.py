@@ -33,16 +33,16 @@ ITEM_TYPES = {"0": "None", "1": "Gold", "2": "Oil", "3": "Gem", "4": "Badge", "5
 # needs 30 to 60 s of fire, and so the skill shot takes a third or more of that tank's armour.
 BOSSES = {
     1: {"Id": 1, "bossType": "Shark", "level": 1, "group": 3, "x": 0, "z": 34,
-        "abilityInfo": {"maxHp": 700, "damage": 6, "skillDamage": 30, "fireCount": 3, "fireSpeed": 0.4,
-                        "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 5},
+        "abilityInfo": {"maxHp": 320, "damage": 4, "skillDamage": 20, "fireCount": 3, "fireSpeed": 0.4,
+                        "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 1},
         "drops": [("Gold", 300), ("Oil", 30), ("Gem", 10)]},
     2: {"Id": 1, "bossType": "Bear", "level": 1, "group": 4, "x": 0, "z": 32,
-        "abilityInfo": {"maxHp": 2000, "damage": 14, "skillDamage": 70, "fireCount": 3, "fireSpeed": 0.4,
-                        "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 12},
+        "abilityInfo": {"maxHp": 960, "damage": 10, "skillDamage": 50, "fireCount": 3, "fireSpeed": 0.4,
+                        "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 2},
         "drops": [("Gold", 800), ("Oil", 70), ("Gem", 20)]},
     3: {"Id": 1, "bossType": "Trex", "level": 1, "group": 4, "x": 0, "z": 32,
-        "abilityInfo": {"maxHp": 5000, "damage": 30, "skillDamage": 160, "fireCount": 4, "fireSpeed": 0.35,
-                        "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 30},
+        "abilityInfo": {"maxHp": 2200, "damage": 22, "skillDamage": 110, "fireCount": 4, "fireSpeed": 0.35,
+                        "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 5},
         "drops": [("Gold", 2000), ("Oil", 160), ("Gem", 30)]},
 }
 
