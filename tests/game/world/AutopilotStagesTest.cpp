@@ -10,7 +10,6 @@
 #include "game/data/GameEnums.h"
 #include "game/play/GamePlayManager.h"
 #include "game/progression/UIPopup_Radar.h"
-#include "game/quest/UI_QuestInfo.h"
 #include "game/save/UserDataManager.h"
 #include "game/stage/BuildPurchase.h"
 #include "game/stage/Stage.h"
@@ -33,21 +32,6 @@ protected:
         ReloadWithRadar(0);
         ASSERT_EQ(game::StageManager::instance()->currentStageNo, stageNo);
     }
-
-    // Every quest of the play stage claimed but the last, which waits complete on the panel.
-    static void LastQuestWaits() {
-        const int stageNo = Save()->PlayStage();
-        int last = 0;
-        for (game::QuestCompleteData& r : Save()->questData.QuestCompleteDatas)
-            if (r.stage == stageNo) last = std::max(last, r.id);
-        for (game::QuestCompleteData& r : Save()->questData.QuestCompleteDatas) {
-            if (r.stage != stageNo) continue;
-            r.isStart = r.isComplete = true;
-            r.isGetReward = r.id != last;
-        }
-        Save()->SaveQuestData();
-        if (game::UI_QuestInfo* panel = game::UI_QuestInfo::GetInst()) panel->Refresh();
-    }
 };
 
 // After a stage's last claim the pilot taps NEXT, then the map's START of the next stage or,
@@ -64,7 +48,7 @@ TEST_F(AutopilotStagesTest, TapsThroughTheClearScreenAndTheMapIntoTheNextStage) 
         SCOPED_TRACE(c.cleared);
         if (c.cleared != 1) PlayStage(c.cleared);
         auto* pilot = game_->scene().CreateGameObject("Autopilot")->AddComponent<app::Autopilot>();
-        LastQuestWaits();
+        LeaveLastQuestToClaim();
         game::GamePlayManager* gm = game::GamePlayManager::instance();
         const int started = gm->startPlayCount;
         ASSERT_TRUE(RunUntil([] { return game::StageManager::instance()->stageClear; }, 10.f)) << "the claim is tapped";

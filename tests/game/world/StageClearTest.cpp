@@ -56,19 +56,9 @@ protected:
     // Claims the last quest of the play stage with every earlier one claimed, as the panel
     // and the quest popup do it.
     void ClaimLastQuest() {
-        const int stageNo = Save()->PlayStage();
-        int last = 0;
-        for (game::QuestCompleteData& r : Save()->questData.QuestCompleteDatas)
-            if (r.stage == stageNo) last = std::max(last, r.id);
-        for (game::QuestCompleteData& r : Save()->questData.QuestCompleteDatas) {
-            if (r.stage != stageNo) continue;
-            r.isStart = r.isComplete = true;
-            r.isGetReward = r.id != last;
-        }
-        Save()->SaveQuestData();
+        LeaveLastQuestToClaim();
         game::UI_QuestInfo* panel = game::UI_QuestInfo::GetInst();
         ASSERT_NE(panel, nullptr);
-        panel->Refresh();
         Run(0.1f);
         panel->GetReward_OnClick();
         ASSERT_TRUE(game::UIPopup_QuestInfo::GetActive());

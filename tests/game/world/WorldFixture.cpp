@@ -9,6 +9,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/quest/UIPopup_QuestInfo.h"
+#include "game/quest/UI_QuestInfo.h"
 #include "game/camera/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingManager.h"
@@ -74,6 +75,21 @@ void WorldTest::ReloadWithRadar(int level) {
     gm->LoadStage();
     ASSERT_TRUE(RunUntil([&] { return gm->startPlayCount > started && stage(); }, 5)) << "the stage was not rebuilt";
     Run(0.6f);
+}
+
+void WorldTest::LeaveLastQuestToClaim() {
+    game::UserDataManager* ud = game::UserDataManager::instance();
+    const int stageNo = ud->PlayStage();
+    int last = 0;
+    for (game::QuestCompleteData& r : ud->questData.QuestCompleteDatas)
+        if (r.stage == stageNo) last = std::max(last, r.id);
+    for (game::QuestCompleteData& r : ud->questData.QuestCompleteDatas) {
+        if (r.stage != stageNo) continue;
+        r.isStart = r.isComplete = true;
+        r.isGetReward = r.id != last;
+    }
+    ud->SaveQuestData();
+    if (game::UI_QuestInfo* panel = game::UI_QuestInfo::GetInst()) panel->Refresh();
 }
 
 game::Stage* WorldTest::stage() const {

@@ -47,6 +47,9 @@ protected:
     // Saves the radar level and rebuilds the stage as the play session does, then waits
     // for play to start again.
     void ReloadWithRadar(int level);
+    // Every quest of the play stage complete and claimed but the last, whose reward waits
+    // (the panel is refreshed to show it).
+    static void LeaveLastQuestToClaim();
 
     game::Stage* stage() const;
     game::Player* player() const;
