@@ -85,6 +85,11 @@ bool AutopilotCrew::Step(game::Stage& stage, float dt) {
         cooldown_ -= dt;
         return up;
     }
+    // A new quest is tried afresh, whatever the one before gave up on.
+    const game::QuestData* q = stage.CurrentQuest();
+    const int quest = q ? q->StageNo * 1000 + q->Id : -1;
+    if (quest != lastQuest_) giveUp_ = 0;
+    lastQuest_ = quest;
     const Want want = Wanted(stage);
     if (want == Want::None || giveUp_ > kGiveUpAfter) {
         if (want == Want::None) giveUp_ = 0;

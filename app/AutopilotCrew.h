@@ -37,6 +37,7 @@ private:
     int owned_ = 0;
     int equipped_ = 0;
     float giveUp_ = 0;  // seconds with nothing the crew could do for the quest
+    int lastQuest_ = -1;  // the quest (stage x 1000 + id) the crew last served
 };
 
 }  // namespace app
