@@ -33,7 +33,7 @@ ITEM_TYPES = {"0": "None", "1": "Gold", "2": "Oil", "3": "Gem", "4": "Badge", "5
 # needs 30 to 60 s of fire, and so the skill shot takes a third or more of that tank's armour.
 BOSSES = {
     1: {"Id": 1, "bossType": "Shark", "level": 1, "group": 3, "x": 0, "z": 34,
-        "abilityInfo": {"maxHp": 320, "damage": 4, "skillDamage": 20, "fireCount": 3, "fireSpeed": 0.4,
+        "abilityInfo": {"maxHp": 240, "damage": 3, "skillDamage": 15, "fireCount": 3, "fireSpeed": 0.4,
                         "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 1},
         "drops": [("Gold", 300), ("Oil", 30), ("Gem", 10)]},
     2: {"Id": 1, "bossType": "Bear", "level": 1, "group": 4, "x": 0, "z": 32,
