@@ -119,7 +119,8 @@ bool AutopilotCrew::Step(game::Stage& stage, float dt) {
             for (const char* slot : {"Slots/Slot_1/Anchor/UIListItem_Soldier", "Slots/Slot_2/Anchor/UIListItem_Soldier",
                                      "Slots/Slot_Drone_1/Anchor/UIListItem_Soldier"})
                 if (Press(Child(tank, slot))) return true;
-        giveUp_ = kGiveUpAfter + 1;
+        // Nothing could be pressed yet (the screen may still be opening): the time limit
+        // above ends the tries.
         return true;
     }
     if (UIPopup_SoldierUpgrade::GetActive() || UIPopup_SoldierUpgradeResult::GetActive()) return CloseScreens();
