@@ -107,6 +107,27 @@ TEST_F(VehicleTest, TruckSpawnsWithTheTableRowOfItsLevelAndIsRegistered) {
     EXPECT_TRUE(v->uiEnemyInfo) << "every truck has its info widget";
 }
 
+TEST_F(VehicleTest, LevelWithoutATableRowKeepsTheMarkersValues) {
+    StageVehicle* sv = Marker(std::vector<Vec3>{{0, 0, 0}, {10, 0, 0}});
+    sv->vehicleInfo.level = 9;  // stage 1 has no such truck level
+    sv->vehicleInfo.abilityInfo.maxHp = 77;
+    sv->vehicleInfo.abilityInfo.speed = 3;
+    sv->vehicleInfo.dropItemBoxId = 1201;
+    sv->Init();
+    EnemyVehicle* v = sv->spawned.Get();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(sv->enemyData, nullptr);
+    EXPECT_FLOAT_EQ(v->tankHealth->maxHp, 77);
+    EXPECT_FLOAT_EQ(v->speed, 3);
+    EXPECT_EQ(v->vehicleInfo.dropItemBoxId, 1201);
+    // Without a row there is no hold time to give a box: the wreck leaves none, and says so.
+    engine::LogCapture log;
+    Kill(v);
+    EXPECT_TRUE(v->isDie);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(log.Contains("no drop box")) << log.Text();
+}
+
 TEST_F(VehicleTest, TruckAtSpeedFiveOnAHundredUnitLoopIsBackAtItsStartAfterTwentySeconds) {
     // Eight anchors on a circle, scaled so that the closed route is 100 units long.
     std::vector<Vec3> ring;
