@@ -32,7 +32,7 @@ ITEM_TYPES = {"0": "None", "1": "Gold", "2": "Oil", "3": "Gem", "4": "Badge", "5
 # table. Sized so a tank levelled up in its stage (damage about level 5, full tank level)
 # needs 30 to 60 s of fire, and so the skill shot takes a third or more of that tank's armour.
 BOSSES = {
-    1: {"Id": 1, "bossType": "Shark", "level": 1, "group": 3, "x": 0, "z": 34,
+    1: {"Id": 1, "bossType": "Shark", "level": 1, "group": 3, "x": -6, "z": 30,
         "abilityInfo": {"maxHp": 900, "damage": 12, "skillDamage": 60, "fireCount": 3, "fireSpeed": 0.4,
                         "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 5},
         "drops": [("Gold", 300), ("Oil", 30), ("Gem", 10)]},
@@ -280,11 +280,11 @@ PALETTES = {
         "scenery": (rock, crate, tree), "tries": 7, "far": [(0.65, far_tree), (1.0, far_rock)]},
     2: {"name": "Dust Canyon", "ground": ["#e3cc9b", "#d9bf8c", "#e9d6ab", "#d2b683"],
         "outskirts": ["#dcc391", "#d2b683", "#e3cc9b", "#cdb07c"], "fence": "#8a5a3c",
-        "scenery": (mesa, cactus, shrub), "tries": 10,
+        "scenery": (mesa, cactus, shrub), "tries": 12,
         "far": [(0.45, far_mesa), (0.8, far_cactus), (1.0, lambda k, x, z, rnd: far_rock(k, x, z, rnd, "#c97a57"))]},
     3: {"name": "Frost Ridge", "ground": ["#e8eff3", "#dde7ee", "#f1f5f7", "#d5e0e8"],
         "outskirts": ["#e2eaf0", "#d5e0e8", "#eaf0f4", "#cfdbe4"], "fence": "#6d7b88",
-        "scenery": (frost_rock, pine, ice_block), "tries": 10,
+        "scenery": (frost_rock, pine, ice_block), "tries": 12,
         "far": [(0.6, far_pine), (0.85, lambda k, x, z, rnd: far_rock(k, x, z, rnd, "#7d8ea3")), (1.0, far_ice)]},
 }
 
@@ -456,6 +456,7 @@ GROUP_BUILDINGS = {1: [("Build_Repair", 10.5, -11.5, -90)]}
 BUILDING_CLEARANCE = 7.5  # no scenery this close to a building or its zone
 ROUTE_CLEARANCE = 3.0     # no scenery this close to a truck's route
 MARKER_CLEARANCE = 2.5    # nor on a spawn point
+BOSS_CLEARANCE = 6.0      # a boss stands two to four tanks wide
 
 
 def building_node(name, x, z, yaw):
@@ -529,8 +530,10 @@ def build_stage(stage_no, spec):
         # Spawn points of things that stay where they are built (tanks drive off theirs).
         spots = [(dx, z0 + dz) for kind, _, dx, dz in layout[g - 1] if kind != "Tank"]
         spots += [(p[3], z0 + p[4]) for p in spec["prisons"] if p[0] == g]
+        spots += [(b[2], z0 + b[3]) for b in spec["supplies"] if b[0] == g]
+        spots = [(x, z, MARKER_CLEARANCE) for x, z in spots]
         if boss["group"] == g:
-            spots.append((boss["x"], z0 + boss["z"]))
+            spots.append((boss["x"], z0 + boss["z"], BOSS_CLEARANCE))
         children = [wall("Wall", z1, g)]
         scenery = []
         for k in range(pal["tries"]):
@@ -545,7 +548,7 @@ def build_stage(stage_no, spec):
                 continue  # keep the buildings and their zones free
             if any(near_polyline(x, zz, r, ROUTE_CLEARANCE) for r in routes):
                 continue  # keep the trucks' roads clear
-            if any((x - sx) ** 2 + (zz - sz) ** 2 < MARKER_CLEARANCE ** 2 for sx, sz in spots):
+            if any((x - sx) ** 2 + (zz - sz) ** 2 < r ** 2 for sx, sz, r in spots):
                 continue
             scenery.append(item)
         children.append({"name": "Scenery", "children": scenery})
@@ -618,8 +621,8 @@ STAGES = {
     2: {
         "layout": [
             [("Tank", 1, -9, 19), ("Tank", 1, 8, 22), ("Tank", 1, -2, 27), ("Tank", 1, 12, 30),
-             ("Robot", 2, -17, 31), ("Robot", 2, -7, 35), ("Robot", 2, 5, 35), ("Robot", 2, 19, 29),
-             ("FacilityTurret", 2, -19, 25), ("FacilityTurret", 2, 17, 35), ("FacilityTurret", 2, 0, 36)],
+             ("Robot", 2, -14, 37), ("Robot", 2, -7, 36), ("Robot", 2, 7, 36), ("Robot", 2, 14, 37),
+             ("FacilityTurret", 2, -20, 37), ("FacilityTurret", 2, 20, 37), ("FacilityTurret", 2, 0, 37)],
             [("Tank", 2, -10, 9), ("Tank", 2, 9, 13), ("Tank", 3, -3, 31), ("Robot", 2, 16, 30),
              ("FacilityTurret", 2, -16, 33)],
             [("Tank", 3, 10, 8), ("Tank", 3, -10, 12), ("Tank", 4, 4, 33), ("Robot", 3, -16, 33),
@@ -639,8 +642,8 @@ STAGES = {
     3: {
         "layout": [
             [("Tank", 2, -9, 20), ("Tank", 2, 9, 25), ("Tank", 2, -3, 30), ("Tank", 2, 13, 33), ("Tank", 2, -14, 33),
-             ("Robot", 2, -19, 29), ("Robot", 2, 19, 27), ("Robot", 2, -10, 35), ("Robot", 2, 3, 35),
-             ("Robot", 2, 14, 35), ("FacilityTurret", 3, -18, 33), ("FacilityTurret", 3, 19, 31)],
+             ("Robot", 2, -14, 37), ("Robot", 2, -7, 36), ("Robot", 2, 0, 37), ("Robot", 2, 7, 36),
+             ("Robot", 2, 14, 37), ("FacilityTurret", 3, -20, 37), ("FacilityTurret", 3, 20, 37)],
             [("Tank", 3, -10, 9), ("Tank", 3, 9, 13), ("Tank", 4, -3, 31), ("Robot", 3, 16, 30),
              ("FacilityTurret", 2, -16, 33)],
             [("Tank", 4, 10, 8), ("Tank", 5, -10, 12), ("Tank", 4, 4, 33), ("Robot", 3, -16, 33),
