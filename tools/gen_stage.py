@@ -29,19 +29,20 @@ ITEM_TYPES = {"0": "None", "1": "Gold", "2": "Oil", "3": "Gem", "4": "Badge", "5
               "7": "DropItemBox", "8": "Key"}
 
 # The boss of each stage. Bosses take their stats from their spawn point, not from the enemy
-# table. Sized so a tank levelled up in its stage (damage about level 5, full tank level)
-# needs 30 to 60 s of fire, and so the skill shot takes a third or more of that tank's armour.
+# table. Sized so a tank levelled up in its stage (damage and fire speed about level 5: 20,
+# 56 and 150 hits a second, less the boss's recovery) needs about 50 s of fire, and so the
+# skill shot takes a third of that tank's armour (hp level 5: 175, 402, 910).
 BOSSES = {
     1: {"Id": 1, "bossType": "Shark", "level": 1, "group": 3, "x": -6, "z": 30,
-        "abilityInfo": {"maxHp": 900, "damage": 12, "skillDamage": 60, "fireCount": 3, "fireSpeed": 0.4,
+        "abilityInfo": {"maxHp": 800, "damage": 12, "skillDamage": 60, "fireCount": 3, "fireSpeed": 0.4,
                         "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 5},
         "drops": [("Gold", 300), ("Oil", 30), ("Gem", 10)]},
     2: {"Id": 1, "bossType": "Bear", "level": 1, "group": 4, "x": 0, "z": 32,
-        "abilityInfo": {"maxHp": 2500, "damage": 28, "skillDamage": 140, "fireCount": 3, "fireSpeed": 0.4,
+        "abilityInfo": {"maxHp": 2200, "damage": 28, "skillDamage": 140, "fireCount": 3, "fireSpeed": 0.4,
                         "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 12},
         "drops": [("Gold", 800), ("Oil", 70), ("Gem", 20)]},
     3: {"Id": 1, "bossType": "Trex", "level": 1, "group": 4, "x": 0, "z": 32,
-        "abilityInfo": {"maxHp": 6500, "damage": 60, "skillDamage": 320, "fireCount": 4, "fireSpeed": 0.35,
+        "abilityInfo": {"maxHp": 6000, "damage": 60, "skillDamage": 320, "fireCount": 4, "fireSpeed": 0.35,
                         "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 30},
         "drops": [("Gold", 2000), ("Oil", 160), ("Gem", 30)]},
 }
