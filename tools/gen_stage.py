@@ -30,7 +30,7 @@ ITEM_TYPES = {"0": "None", "1": "Gold", "2": "Oil", "3": "Gem", "4": "Badge", "5
 
 # The boss of each stage. Bosses take their stats from their spawn point, not from the enemy
 # table. Sized so a tank levelled up in its stage (damage and fire speed about level 5: 20,
-# 56 and 150 hits a second, less the boss's recovery) needs about 50 s of fire, and so the
+# 56 and 150 damage a second, less the boss's recovery) needs about 50 s of fire, and so the
 # skill shot takes a third of that tank's armour (hp level 5: 175, 402, 910).
 BOSSES = {
     1: {"Id": 1, "bossType": "Shark", "level": 1, "group": 3, "x": -6, "z": 30,
@@ -487,10 +487,10 @@ def route_world(truck, z0):
     return [[cx + p[0], 0, z0 + cz + p[2]] for p in oval(rx, rz, 24)]
 
 
-def build_stage(stage_no, spec):
+def build_stage(stage_no, plan):
     seed = 1000 + stage_no
     pal = PALETTES[stage_no]
-    layout = spec["layout"]
+    layout = plan["layout"]
     rnd = random.Random(seed)
     length = AREAS * AREA_LENGTH
     far_z = START_Z + length
@@ -527,11 +527,11 @@ def build_stage(stage_no, spec):
     for g in range(1, AREAS + 1):
         z0 = START_Z + (g - 1) * AREA_LENGTH
         z1 = z0 + AREA_LENGTH
-        routes = [route_world(t, z0) for t in spec["trucks"] if t[0] == g]
+        routes = [route_world(t, z0) for t in plan["trucks"] if t[0] == g]
         # Spawn points of things that stay where they are built (tanks drive off theirs).
         spots = [(dx, z0 + dz) for kind, _, dx, dz in layout[g - 1] if kind != "Tank"]
-        spots += [(p[3], z0 + p[4]) for p in spec["prisons"] if p[0] == g]
-        spots += [(b[2], z0 + b[3]) for b in spec["supplies"] if b[0] == g]
+        spots += [(p[3], z0 + p[4]) for p in plan["prisons"] if p[0] == g]
+        spots += [(b[2], z0 + b[3]) for b in plan["supplies"] if b[0] == g]
         spots = [(x, z, MARKER_CLEARANCE) for x, z in spots]
         if boss["group"] == g:
             spots.append((boss["x"], z0 + boss["z"], BOSS_CLEARANCE))
@@ -559,15 +559,15 @@ def build_stage(stage_no, spec):
                 children.append(facility_marker(f"Facility_{m}", [dx + 1.5, 0, z0 + dz]))
         for name, bx, bz, yaw in GROUP_BUILDINGS.get(g, ()):
             children.append(building_node(name, bx, bz, yaw))
-        for group_no, box_id, dx, dz, respawn, contents in spec["supplies"]:
+        for group_no, box_id, dx, dz, respawn, contents in plan["supplies"]:
             if group_no == g:
                 children.append(supply_marker(f"Spawn_SupplyBox_{box_id}", [dx, 0, z0 + dz], box_id, respawn, contents))
-        for t in spec["trucks"]:
+        for t in plan["trucks"]:
             group_no, truck_id, level, cx, cz, rx, rz = t
             if group_no == g:
                 children.append(truck_marker(f"Spawn_Vehicle_{truck_id}", [cx, 0, z0 + cz], truck_id, level,
                                              oval(rx, rz)))
-        for group_no, prison_id, level, dx, dz in spec["prisons"]:
+        for group_no, prison_id, level, dx, dz in plan["prisons"]:
             if group_no == g:
                 children.append(prison_marker(f"Spawn_Prison_{prison_id}", [dx, 0, z0 + dz], prison_id, level))
         if boss["group"] == g:
@@ -667,18 +667,18 @@ BOSS_GOALS = {"BossShark": "Shark", "BossBear": "Bear", "BossTrex": "Trex"}
 KILL_KINDS = ("Tank", "FacilityTurret", "Robot", "Vehicle", "Prison")
 
 
-def stage_targets(stage_no, spec):
+def stage_targets(stage_no, plan):
     """(group, kind, level) of every target the stage's quests can ask for."""
-    targets = [(g + 1, kind, level) for g, area in enumerate(spec["layout"]) for kind, level, _, _ in area]
-    targets += [(t[0], "Vehicle", t[2]) for t in spec["trucks"]]
-    targets += [(p[0], "Prison", p[2]) for p in spec["prisons"]]
-    targets += [(s[0], "SupplyBox", 1) for s in spec["supplies"]]
+    targets = [(g + 1, kind, level) for g, area in enumerate(plan["layout"]) for kind, level, _, _ in area]
+    targets += [(t[0], "Vehicle", t[2]) for t in plan["trucks"]]
+    targets += [(p[0], "Prison", p[2]) for p in plan["prisons"]]
+    targets += [(s[0], "SupplyBox", 1) for s in plan["supplies"]]
     targets += [(g, "Repair", 1) for g in GROUP_BUILDINGS]
     targets.append((BOSSES[stage_no]["group"], "Boss" + BOSSES[stage_no]["bossType"], 1))
     return targets
 
 
-def check_quest_chain(stage_no, spec, quests=None):
+def check_quest_chain(stage_no, plan, quests=None):
     """Problems that would leave a quest of the stage's chain without its targets; empty when
     the chain can be played through. Group g is open while g <= radar level + 1, and the
     radar level rises only when an "Upgrade Radar" quest is done."""
@@ -686,7 +686,7 @@ def check_quest_chain(stage_no, spec, quests=None):
         with open(QUEST_TABLE, encoding="utf-8-sig") as f:
             quests = [r for r in csv.DictReader(f) if r["StageNo"] == str(stage_no)]
     problems = []
-    targets = stage_targets(stage_no, spec)
+    targets = stage_targets(stage_no, plan)
     for kind in ("Tank", "Vehicle", "Prison"):
         levels = {r["Level"] for r in table_rows(stage_no, kind)}
         for g, k, level in targets:
@@ -717,7 +717,7 @@ def check_quest_chain(stage_no, spec, quests=None):
     if boss_group != min(radar + 1, AREAS):
         problems.append(f"stage {stage_no}: the boss stands in group {boss_group}, the chain opens up to "
                         f"group {min(radar + 1, AREAS)}")
-    for label, rows in (("supply box", spec["supplies"]), ("truck", spec["trucks"]), ("prison", spec["prisons"])):
+    for label, rows in (("supply box", plan["supplies"]), ("truck", plan["trucks"]), ("prison", plan["prisons"])):
         got = [r[1] for r in rows]
         if len(got) != len(set(got)):
             problems.append(f"stage {stage_no}: {label} ids repeat: {got}")
@@ -734,15 +734,15 @@ def write_stage_list(count):
 
 
 def main():
-    problems = [p for stage_no, spec in STAGES.items() for p in check_quest_chain(stage_no, spec)]
+    problems = [p for stage_no, plan in STAGES.items() for p in check_quest_chain(stage_no, plan)]
     if problems:
         for p in problems:
             print(p, file=sys.stderr)
         return 1
     ROOT.mkdir(parents=True, exist_ok=True)
-    for stage_no, spec in STAGES.items():
+    for stage_no, plan in STAGES.items():
         out = ROOT / f"Stage_{stage_no}.json"
-        out.write_text(json.dumps(build_stage(stage_no, spec), indent=1) + "\n")
+        out.write_text(json.dumps(build_stage(stage_no, plan), indent=1) + "\n")
         print(f"wrote {out}")
     write_stage_list(len(STAGES))
     return 0
