@@ -29,10 +29,11 @@ ITEM_TYPES = {"0": "None", "1": "Gold", "2": "Oil", "3": "Gem", "4": "Badge", "5
               "7": "DropItemBox", "8": "Key"}
 
 # The boss of each stage. Bosses take their stats from their spawn point, not from the enemy
-# table. Sized so a tank levelled up in its stage (damage about level 5, full tank level)
-# needs 30 to 60 s of fire, and so the skill shot takes a third or more of that tank's armour.
+# table. Sized by the autopilot's balance runs (bench/balance_report.py): a boss is fought
+# amid its area's enemies, which come back while it stands, so it is lighter than a lone
+# target of the same length of fire would be.
 BOSSES = {
-    1: {"Id": 1, "bossType": "Shark", "level": 1, "group": 3, "x": 0, "z": 34,
+    1: {"Id": 1, "bossType": "Shark", "level": 1, "group": 3, "x": -6, "z": 30,
         "abilityInfo": {"maxHp": 240, "damage": 3, "skillDamage": 15, "fireCount": 3, "fireSpeed": 0.4,
                         "fireDelayTime": 2.5, "skillDelayTime": 1.5, "respawnTime": 180, "hpRecovery": 1},
         "drops": [("Gold", 300), ("Oil", 30), ("Gem", 10)]},
@@ -280,11 +281,11 @@ PALETTES = {
         "scenery": (rock, crate, tree), "tries": 7, "far": [(0.65, far_tree), (1.0, far_rock)]},
     2: {"name": "Dust Canyon", "ground": ["#e3cc9b", "#d9bf8c", "#e9d6ab", "#d2b683"],
         "outskirts": ["#dcc391", "#d2b683", "#e3cc9b", "#cdb07c"], "fence": "#8a5a3c",
-        "scenery": (mesa, cactus, shrub), "tries": 10,
+        "scenery": (mesa, cactus, shrub), "tries": 12,
         "far": [(0.45, far_mesa), (0.8, far_cactus), (1.0, lambda k, x, z, rnd: far_rock(k, x, z, rnd, "#c97a57"))]},
     3: {"name": "Frost Ridge", "ground": ["#e8eff3", "#dde7ee", "#f1f5f7", "#d5e0e8"],
         "outskirts": ["#e2eaf0", "#d5e0e8", "#eaf0f4", "#cfdbe4"], "fence": "#6d7b88",
-        "scenery": (frost_rock, pine, ice_block), "tries": 10,
+        "scenery": (frost_rock, pine, ice_block), "tries": 12,
         "far": [(0.6, far_pine), (0.85, lambda k, x, z, rnd: far_rock(k, x, z, rnd, "#7d8ea3")), (1.0, far_ice)]},
 }
 
@@ -456,6 +457,7 @@ GROUP_BUILDINGS = {1: [("Build_Repair", 10.5, -11.5, -90)]}
 BUILDING_CLEARANCE = 7.5  # no scenery this close to a building or its zone
 ROUTE_CLEARANCE = 3.0     # no scenery this close to a truck's route
 MARKER_CLEARANCE = 2.5    # nor on a spawn point
+BOSS_CLEARANCE = 6.0      # a boss stands two to four tanks wide
 
 
 def building_node(name, x, z, yaw):
@@ -485,10 +487,10 @@ def route_world(truck, z0):
     return [[cx + p[0], 0, z0 + cz + p[2]] for p in oval(rx, rz, 24)]
 
 
-def build_stage(stage_no, spec):
+def build_stage(stage_no, plan):
     seed = 1000 + stage_no
     pal = PALETTES[stage_no]
-    layout = spec["layout"]
+    layout = plan["layout"]
     rnd = random.Random(seed)
     length = AREAS * AREA_LENGTH
     far_z = START_Z + length
@@ -525,12 +527,14 @@ def build_stage(stage_no, spec):
     for g in range(1, AREAS + 1):
         z0 = START_Z + (g - 1) * AREA_LENGTH
         z1 = z0 + AREA_LENGTH
-        routes = [route_world(t, z0) for t in spec["trucks"] if t[0] == g]
+        routes = [route_world(t, z0) for t in plan["trucks"] if t[0] == g]
         # Spawn points of things that stay where they are built (tanks drive off theirs).
         spots = [(dx, z0 + dz) for kind, _, dx, dz in layout[g - 1] if kind != "Tank"]
-        spots += [(p[3], z0 + p[4]) for p in spec["prisons"] if p[0] == g]
+        spots += [(p[3], z0 + p[4]) for p in plan["prisons"] if p[0] == g]
+        spots += [(b[2], z0 + b[3]) for b in plan["supplies"] if b[0] == g]
+        spots = [(x, z, MARKER_CLEARANCE) for x, z in spots]
         if boss["group"] == g:
-            spots.append((boss["x"], z0 + boss["z"]))
+            spots.append((boss["x"], z0 + boss["z"], BOSS_CLEARANCE))
         children = [wall("Wall", z1, g)]
         scenery = []
         for k in range(pal["tries"]):
@@ -545,7 +549,7 @@ def build_stage(stage_no, spec):
                 continue  # keep the buildings and their zones free
             if any(near_polyline(x, zz, r, ROUTE_CLEARANCE) for r in routes):
                 continue  # keep the trucks' roads clear
-            if any((x - sx) ** 2 + (zz - sz) ** 2 < MARKER_CLEARANCE ** 2 for sx, sz in spots):
+            if any((x - sx) ** 2 + (zz - sz) ** 2 < r ** 2 for sx, sz, r in spots):
                 continue
             scenery.append(item)
         children.append({"name": "Scenery", "children": scenery})
@@ -555,15 +559,15 @@ def build_stage(stage_no, spec):
                 children.append(facility_marker(f"Facility_{m}", [dx + 1.5, 0, z0 + dz]))
         for name, bx, bz, yaw in GROUP_BUILDINGS.get(g, ()):
             children.append(building_node(name, bx, bz, yaw))
-        for group_no, box_id, dx, dz, respawn, contents in spec["supplies"]:
+        for group_no, box_id, dx, dz, respawn, contents in plan["supplies"]:
             if group_no == g:
                 children.append(supply_marker(f"Spawn_SupplyBox_{box_id}", [dx, 0, z0 + dz], box_id, respawn, contents))
-        for t in spec["trucks"]:
+        for t in plan["trucks"]:
             group_no, truck_id, level, cx, cz, rx, rz = t
             if group_no == g:
                 children.append(truck_marker(f"Spawn_Vehicle_{truck_id}", [cx, 0, z0 + cz], truck_id, level,
                                              oval(rx, rz)))
-        for group_no, prison_id, level, dx, dz in spec["prisons"]:
+        for group_no, prison_id, level, dx, dz in plan["prisons"]:
             if group_no == g:
                 children.append(prison_marker(f"Spawn_Prison_{prison_id}", [dx, 0, z0 + dz], prison_id, level))
         if boss["group"] == g:
@@ -618,8 +622,8 @@ STAGES = {
     2: {
         "layout": [
             [("Tank", 1, -9, 19), ("Tank", 1, 8, 22), ("Tank", 1, -2, 27), ("Tank", 1, 12, 30),
-             ("Robot", 2, -17, 31), ("Robot", 2, -7, 35), ("Robot", 2, 5, 35), ("Robot", 2, 19, 29),
-             ("FacilityTurret", 2, -19, 25), ("FacilityTurret", 2, 17, 35), ("FacilityTurret", 2, 0, 36)],
+             ("Robot", 2, -14, 37), ("Robot", 2, -7, 36), ("Robot", 2, 7, 36), ("Robot", 2, 14, 37),
+             ("FacilityTurret", 2, -20, 37), ("FacilityTurret", 2, 20, 37), ("FacilityTurret", 2, 0, 37)],
             [("Tank", 2, -10, 9), ("Tank", 2, 9, 13), ("Tank", 3, -3, 31), ("Robot", 2, 16, 30),
              ("FacilityTurret", 2, -16, 33)],
             [("Tank", 3, 10, 8), ("Tank", 3, -10, 12), ("Tank", 4, 4, 33), ("Robot", 3, -16, 33),
@@ -639,8 +643,8 @@ STAGES = {
     3: {
         "layout": [
             [("Tank", 2, -9, 20), ("Tank", 2, 9, 25), ("Tank", 2, -3, 30), ("Tank", 2, 13, 33), ("Tank", 2, -14, 33),
-             ("Robot", 2, -19, 29), ("Robot", 2, 19, 27), ("Robot", 2, -10, 35), ("Robot", 2, 3, 35),
-             ("Robot", 2, 14, 35), ("FacilityTurret", 3, -18, 33), ("FacilityTurret", 3, 19, 31)],
+             ("Robot", 2, -14, 37), ("Robot", 2, -7, 36), ("Robot", 2, 0, 37), ("Robot", 2, 7, 36),
+             ("Robot", 2, 14, 37), ("FacilityTurret", 3, -20, 37), ("FacilityTurret", 3, 20, 37)],
             [("Tank", 3, -10, 9), ("Tank", 3, 9, 13), ("Tank", 4, -3, 31), ("Robot", 3, 16, 30),
              ("FacilityTurret", 2, -16, 33)],
             [("Tank", 4, 10, 8), ("Tank", 5, -10, 12), ("Tank", 4, 4, 33), ("Robot", 3, -16, 33),
@@ -663,18 +667,18 @@ BOSS_GOALS = {"BossShark": "Shark", "BossBear": "Bear", "BossTrex": "Trex"}
 KILL_KINDS = ("Tank", "FacilityTurret", "Robot", "Vehicle", "Prison")
 
 
-def stage_targets(stage_no, spec):
+def stage_targets(stage_no, plan):
     """(group, kind, level) of every target the stage's quests can ask for."""
-    targets = [(g + 1, kind, level) for g, area in enumerate(spec["layout"]) for kind, level, _, _ in area]
-    targets += [(t[0], "Vehicle", t[2]) for t in spec["trucks"]]
-    targets += [(p[0], "Prison", p[2]) for p in spec["prisons"]]
-    targets += [(s[0], "SupplyBox", 1) for s in spec["supplies"]]
+    targets = [(g + 1, kind, level) for g, area in enumerate(plan["layout"]) for kind, level, _, _ in area]
+    targets += [(t[0], "Vehicle", t[2]) for t in plan["trucks"]]
+    targets += [(p[0], "Prison", p[2]) for p in plan["prisons"]]
+    targets += [(s[0], "SupplyBox", 1) for s in plan["supplies"]]
     targets += [(g, "Repair", 1) for g in GROUP_BUILDINGS]
     targets.append((BOSSES[stage_no]["group"], "Boss" + BOSSES[stage_no]["bossType"], 1))
     return targets
 
 
-def check_quest_chain(stage_no, spec, quests=None):
+def check_quest_chain(stage_no, plan, quests=None):
     """Problems that would leave a quest of the stage's chain without its targets; empty when
     the chain can be played through. Group g is open while g <= radar level + 1, and the
     radar level rises only when an "Upgrade Radar" quest is done."""
@@ -682,7 +686,7 @@ def check_quest_chain(stage_no, spec, quests=None):
         with open(QUEST_TABLE, encoding="utf-8-sig") as f:
             quests = [r for r in csv.DictReader(f) if r["StageNo"] == str(stage_no)]
     problems = []
-    targets = stage_targets(stage_no, spec)
+    targets = stage_targets(stage_no, plan)
     for kind in ("Tank", "Vehicle", "Prison"):
         levels = {r["Level"] for r in table_rows(stage_no, kind)}
         for g, k, level in targets:
@@ -713,7 +717,7 @@ def check_quest_chain(stage_no, spec, quests=None):
     if boss_group != min(radar + 1, AREAS):
         problems.append(f"stage {stage_no}: the boss stands in group {boss_group}, the chain opens up to "
                         f"group {min(radar + 1, AREAS)}")
-    for label, rows in (("supply box", spec["supplies"]), ("truck", spec["trucks"]), ("prison", spec["prisons"])):
+    for label, rows in (("supply box", plan["supplies"]), ("truck", plan["trucks"]), ("prison", plan["prisons"])):
         got = [r[1] for r in rows]
         if len(got) != len(set(got)):
             problems.append(f"stage {stage_no}: {label} ids repeat: {got}")
@@ -730,15 +734,15 @@ def write_stage_list(count):
 
 
 def main():
-    problems = [p for stage_no, spec in STAGES.items() for p in check_quest_chain(stage_no, spec)]
+    problems = [p for stage_no, plan in STAGES.items() for p in check_quest_chain(stage_no, plan)]
     if problems:
         for p in problems:
             print(p, file=sys.stderr)
         return 1
     ROOT.mkdir(parents=True, exist_ok=True)
-    for stage_no, spec in STAGES.items():
+    for stage_no, plan in STAGES.items():
         out = ROOT / f"Stage_{stage_no}.json"
-        out.write_text(json.dumps(build_stage(stage_no, spec), indent=1) + "\n")
+        out.write_text(json.dumps(build_stage(stage_no, plan), indent=1) + "\n")
         print(f"wrote {out}")
     write_stage_list(len(STAGES))
     return 0
