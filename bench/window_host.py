@@ -5,7 +5,7 @@ second, the frame split and the 3D render scale, full scale beside automatic; th
 time from the window host's start to the first frame shown, and the peak resident
 memory after 60 s of play at 540x960.
 
-    python3 bench/window_host.py [--binary build/rel/tankyard] [--runs 3] [--frames 900] [--language Korean]
+    python3 bench/window_host.py [--binary build/rel/tankyard] [--runs 3] [--frames 900] [--language Korean] [--cores 2,3]
 
 Each figure is the median of the runs. The game writes its own measurements to the file
 named by TANKYARD_FRAME_REPORT; the first frames (stage load) are left out of the means.
@@ -55,13 +55,14 @@ def main():
     ap.add_argument("--frames", type=int, default=900)
     ap.add_argument("--sizes", default="540x960,1080x1920")
     ap.add_argument("--no-memory", action="store_true")
+    ap.add_argument("--cores", default="2,3", help="the two cores the game, the driver and the X server are pinned to")
     ap.add_argument("--language", help="the texts' language (Korean bakes its glyphs into the font atlas)")
     a = ap.parse_args()
 
     print(f"{'window':>10} {'scale':>6} {'fps':>6} {'tick':>6} {'3D':>6} {'UI':>6} {'swap':>6} {'mean scale':>10} {'longest':>8}")
     for size in a.sizes.split(","):
         for mode in ("1", "auto"):
-            runs = [run_game(a.binary, size, mode, frames=a.frames, language=a.language) for _ in range(a.runs)]
+            runs = [run_game(a.binary, size, mode, frames=a.frames, cores=a.cores, language=a.language) for _ in range(a.runs)]
             s = lambda k: median(runs, lambda r: r["split"][k])
             print(f"{size:>10} {mode:>6} {median(runs, lambda r: r['fps']):6.1f} {s('tickMs'):6.2f} {s('sceneMs'):6.2f} "
                   f"{s('uiMs'):6.2f} {s('swapMs'):6.2f} {median(runs, lambda r: r['renderScale']['mean']):10.3f} "
@@ -72,7 +73,7 @@ def main():
                       f"(window and context {st('windowMs'):.0f}, interface {st('interfaceMs'):.0f}, "
                       f"renderer {st('rendererMs'):.0f})", flush=True)
     if not a.no_memory:
-        r = run_game(a.binary, "540x960", "auto", seconds=60, language=a.language)
+        r = run_game(a.binary, "540x960", "auto", seconds=60, cores=a.cores, language=a.language)
         print(f"peak resident memory, 540x960, 60 s of play: {r['maxrssMB']:.0f} MB (fps {r['fps']:.1f})")
 
 

@@ -406,13 +406,15 @@ void NavMeshWorld::AfterCrowd(NavAgent& a, float dt) {
     Transform* tr = a.transform();
     const Vec3 pos = V(ag->npos);
     a.velocity_ = V(ag->vel);
-    tr->SetPosition(pos);
-    a.lastWritten_ = tr->position();
+    // Position and turn in one set: each set walks the agent's whole model below it.
     const Vec2 flat(a.velocity_.x, a.velocity_.z);
     if (a.updateRotation && glm::length(flat) > 0.05f && dt > 0) {
         const Quat want = math::LookRotation(Vec3(flat.x, 0, flat.y));
-        tr->SetRotation(math::RotateTowards(tr->rotation(), want, a.rotationSpeed * dt));
+        tr->SetPositionAndRotation(pos, math::RotateTowards(tr->rotation(), want, a.rotationSpeed * dt));
+    } else {
+        tr->SetPosition(pos);
     }
+    a.lastWritten_ = tr->position();
 
     const unsigned char st = ag->targetState;
     a.pathPending_ = st == DT_CROWDAGENT_TARGET_REQUESTING || st == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||

@@ -175,8 +175,8 @@ void PhysicsWorld::AddCollider(Collider* c) {
     r->id = c->GetInstanceID();
     r->serial = impl_->nextSerial++;
     PhysicsAccess::Rec(*c) = r.get();
+    impl_->freshColliders.push_back(r.get());
     impl_->colliders.push_back(std::move(r));
-    impl_->structureDirty = true;
     c->transform()->SetWatched(true);
 }
 
@@ -185,6 +185,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     ColliderRec* r = PhysicsAccess::Rec(*c);
     if (!r) return;
     PhysicsAccess::Rec(*c) = nullptr;
+    std::erase(I.freshColliders, r);
     if (r->object) I.world.removeCollisionObject(r->object.get());
     BodyRec* owner = r->solidChild() ? r->owner : nullptr;
     auto it = std::find_if(I.colliders.begin(), I.colliders.end(), [r](auto& p) { return p.get() == r; });
@@ -203,8 +204,17 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     b->rb.Reset(rb);
     b->id = rb->GetInstanceID();
     PhysicsAccess::Rec(*rb) = b.get();
-    impl_->bodies.push_back(std::move(b));
-    impl_->structureDirty = true;
+    // Colliders already mirrored below it now belong to it: only a full sync finds them all.
+    // Its own new colliders (the usual case: a bullet, a drop) are fresh like the body.
+    Impl& I = *impl_;
+    std::vector<Collider*>& below = I.scratchColliders;
+    below.clear();
+    rb->gameObject()->GetComponentsInChildren<Collider>(below, true);
+    for (Collider* c : below)
+        if (ColliderRec* r = PhysicsAccess::Rec(*c); r && std::find(I.freshColliders.begin(), I.freshColliders.end(), r) == I.freshColliders.end())
+            I.structureDirty = true;
+    I.freshBodies.push_back(b.get());
+    I.bodies.push_back(std::move(b));
     rb->transform()->SetWatched(true);
 }
 
@@ -219,9 +229,9 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
         PhysicsAccess::AngularVelocity(*rb) = FromBt(b->body->getAngularVelocity());
     }
     I.DropBody(*b);
+    std::erase(I.freshBodies, b);
     auto it = std::find_if(I.bodies.begin(), I.bodies.end(), [b](auto& p) { return p.get() == b; });
     I.bodies.erase(it);
-    I.structureDirty = true;
 }
 
 void PhysicsWorld::Impl::DropBody(BodyRec& b) {
@@ -236,6 +246,7 @@ void PhysicsWorld::Impl::DropBody(BodyRec& b) {
         c->owner = nullptr;
         c->childIndex = -1;
         c->needsBuild = true;
+        if (std::find(freshColliders.begin(), freshColliders.end(), c.get()) == freshColliders.end()) freshColliders.push_back(c.get());
     }
     b.solids.clear();
     b.body.reset();
@@ -255,6 +266,8 @@ void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
 void PhysicsWorld::Impl::Sync() {
     fullSyncFrame = Time::frameCount();
     scene.TakeWatchedMoves();  // everything is looked at below
+    freshColliders.clear();
+    freshBodies.clear();
     for (auto& r : colliders) SyncCollider(*r);
     structureDirty = false;
     pushedThisSync = false;
@@ -299,6 +312,9 @@ void PhysicsWorld::Impl::SyncMoved() {
             if (auto* rb = t->gameObject()->GetComponent<Rigidbody>())
                 if (BodyRec* b = PhysicsAccess::Rec(*rb)) scratchBodies.push_back(b);
         }
+        SyncFresh(scratchBodies);
+        std::sort(scratchBodies.begin(), scratchBodies.end());
+        scratchBodies.erase(std::unique(scratchBodies.begin(), scratchBodies.end()), scratchBodies.end());
         for (BodyRec* b : scratchBodies) SyncBody(*b);
         return scratchBodies;
     };
@@ -311,6 +327,19 @@ void PhysicsWorld::Impl::SyncMoved() {
         for (BodyRec* b : syncLogged()) b->movedByCode = false;
     pushedThisSync = false;
     retiredShapes.clear();
+}
+
+void PhysicsWorld::Impl::SyncFresh(std::vector<BodyRec*>& touched) {
+    // Swapped out first: syncing may not add records, but keep the loop safe if it does.
+    std::vector<ColliderRec*> cols;
+    std::vector<BodyRec*> bods;
+    cols.swap(freshColliders);
+    bods.swap(freshBodies);
+    for (ColliderRec* r : cols) {
+        SyncCollider(*r);
+        if (r->owner) touched.push_back(r->owner);
+    }
+    touched.insert(touched.end(), bods.begin(), bods.end());
 }
 
 void PhysicsWorld::Impl::SyncCollider(ColliderRec& r) {

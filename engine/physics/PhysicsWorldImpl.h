@@ -68,6 +68,8 @@ struct PhysicsWorld::Impl {
     // frame), so a frame's cost does not grow with queries times objects.
     void SyncForQuery();
     void SyncMoved();
+    // The fresh records mirrored; the bodies they touch are added to `bodies`.
+    void SyncFresh(std::vector<detail::BodyRec*>& bodies);
     void SyncCollider(detail::ColliderRec& r);
     void SyncBody(detail::BodyRec& b);
     void BuildOwnObject(detail::ColliderRec& r, const ShapeGeometry& g);
@@ -116,7 +118,12 @@ struct PhysicsWorld::Impl {
     // Shapes replaced during a sync, freed at its end (a compound may still point at them).
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     uint64_t nextSerial = 1;
+    // Set when a sync must look at every record again (a body appeared above colliders
+    // already mirrored); records that are merely new wait in the fresh lists instead, so a
+    // bullet fired between two ray casts costs the next one that bullet, not the stage.
     bool structureDirty = true;
+    std::vector<detail::ColliderRec*> freshColliders;
+    std::vector<detail::BodyRec*> freshBodies;
     uint32_t layerVersion = 0;
     bool inStep = false;
     bool pushedThisSync = false;

@@ -45,6 +45,11 @@ public:
     void Validate(LoadContext& ctx) const override;
 
 private:
+    friend class RenderWorld;
+    // The render world's bookkeeping: whether it counts this renderer as drawn, and
+    // whether its entry is still in the world's list (a removal is swept up later).
+    bool listed_ = false;
+    bool entryKept_ = false;
     mutable std::shared_ptr<const MeshData> resolved_;
     mutable std::string resolvedName_;
     mutable size_t resolvedInline_ = 0;  // vertex + index count the inline mesh was built from

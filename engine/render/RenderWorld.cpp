@@ -30,13 +30,41 @@ template <class T> std::vector<T*> Live(std::vector<Ref<T>>& list) {
 }  // namespace
 
 void RenderWorld::Add(Camera* c) { AddTo(cameras_, c); }
-void RenderWorld::Add(MeshRenderer* r) { AddTo(renderers_, r); }
+void RenderWorld::Add(MeshRenderer* r) {
+    // Back before its old entry was swept: sweep now, so it joins at the end as before.
+    if (r->entryKept_) SweepRenderers();
+    r->listed_ = r->entryKept_ = true;
+    AddTo(renderers_, r);
+}
 void RenderWorld::Add(Light* l) { AddTo(lights_, l); }
 void RenderWorld::Remove(Camera* c) { RemoveFrom(cameras_, c); }
-void RenderWorld::Remove(MeshRenderer* r) { RemoveFrom(renderers_, r); }
+void RenderWorld::Remove(MeshRenderer* r) {
+    if (!r->listed_) return;
+    r->listed_ = false;
+    // Swept when the list is next read, or once half of it is stale (a world never drawn).
+    if (++unlisted_ * 2 > renderers_.size()) SweepRenderers();
+}
+
+void RenderWorld::SweepRenderers() {
+    size_t w = 0;
+    for (size_t i = 0; i < renderers_.size(); ++i) {
+        MeshRenderer* q = renderers_[i].Get();
+        if (!q) continue;
+        if (!q->listed_) {
+            q->entryKept_ = false;
+            continue;
+        }
+        renderers_[w++] = renderers_[i];
+    }
+    renderers_.resize(w);
+    unlisted_ = 0;
+}
 void RenderWorld::Remove(Light* l) { RemoveFrom(lights_, l); }
 std::vector<Camera*> RenderWorld::Cameras() { return Live(cameras_); }
-std::vector<MeshRenderer*> RenderWorld::Renderers() { return Live(renderers_); }
+std::vector<MeshRenderer*> RenderWorld::Renderers() {
+    if (unlisted_ > 0) SweepRenderers();
+    return Live(renderers_);
+}
 std::vector<Light*> RenderWorld::Lights() { return Live(lights_); }
 
 int RenderWorld::AddBillboardProvider(BillboardProvider p) {

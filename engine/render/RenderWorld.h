@@ -47,6 +47,11 @@ private:
     Scene& scene_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<MeshRenderer>> renderers_;
+    // Renderers removed but not yet swept out of the list. Sweeping at each removal
+    // searched the whole list: a stage losing shells and sparks as fast as its enemies
+    // fire paid for every renderer on it each time.
+    size_t unlisted_ = 0;
+    void SweepRenderers();
     std::vector<Ref<Light>> lights_;
     std::vector<std::pair<int, BillboardProvider>> providers_;
     int nextProvider_ = 1;

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -66,13 +68,18 @@ TEST_F(WindowFrame, AFlatMeshShowsTheColourOfALitFaceTurnedToTheSky) {
     }
 }
 
-TEST_F(WindowFrame, ALowerRenderScaleStillFillsTheWindowWithTheWorldInPlace) {
+TEST_F(WindowFrame, ALowerRenderScaleOrMultisamplingStillFillsTheWindowWithTheWorldInPlace) {
     RequireDisplay();
-    Picture full, half;
-    for (const char* scale : {"1", "0.5"}) {
-        fs::path shot = dir_ / (std::string("scale_") + scale + ".png");
+    // Straight into the window, and every way through the off-screen picture: stretched,
+    // multisampled at full size (resolved, then copied pixel for pixel), and both.
+    struct Case { const char* scale; const char* msaa; };
+    const Case cases[] = {{"1", "0"}, {"0.5", "0"}, {"1", "4"}, {"0.5", "4"}};
+    std::vector<Picture> shots;
+    for (const Case& c : cases) {
+        fs::path shot = dir_ / (std::string("scale_") + c.scale + "_msaa_" + c.msaa + ".png");
         int rc = RunInChild([&] {
-            setenv("TANKYARD_RENDER_SCALE", scale, 1);
+            setenv("TANKYARD_RENDER_SCALE", c.scale, 1);
+            setenv("TANKYARD_MSAA", c.msaa, 1);
             Scene scene;
             TopDownWorld(scene, {0.2f, 0.6f, 0.2f, 1});
             auto* box = scene.CreateGameObject("box");
@@ -81,21 +88,25 @@ TEST_F(WindowFrame, ALowerRenderScaleStillFillsTheWindowWithTheWorldInPlace) {
             box->AddComponent<MeshRenderer>()->color = {1, 0, 0, 1};
             return app::RunWindowHost(Options(shot), scene);
         });
-        ASSERT_EQ(rc, 0);
-        (scale[0] == '1' ? full : half) = ReadPng(shot);
+        ASSERT_EQ(rc, 0) << "scale " << c.scale << ", msaa " << c.msaa;
+        shots.push_back(ReadPng(shot));
     }
-    ASSERT_EQ(half.w, full.w);
-    ASSERT_EQ(half.h, full.h);
-    // Red where the box is and ground green elsewhere, in both pictures, even in the
-    // corners: the stretched picture covers the whole window.
+    const Picture& full = shots[0];
+    // Red where the box is and ground green elsewhere, in every picture, even in the
+    // corners: the stretched picture covers the whole window, upright.
     auto redAt = [](const Picture& p, int x, int y) { return p.At(x, y)[0] > 150 && p.At(x, y)[1] < 80; };
     const float perMetre = (full.h / 2.f) / (20.f * std::tan(30.f * 3.14159265f / 180.f));
     const int bx = full.w / 2 + static_cast<int>(3 * perMetre), by = full.h / 2 - static_cast<int>(4 * perMetre);
-    for (const Picture* p : {&full, &half}) {
-        SCOPED_TRACE(p == &full ? "full scale" : "half scale");
-        EXPECT_TRUE(redAt(*p, bx, by));
-        for (auto [x, y] : {std::pair{1, 1}, std::pair{p->w - 2, p->h - 2}, std::pair{p->w / 2, p->h / 2}}) {
-            const unsigned char* c = p->At(x, y);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const Picture& p = shots[i];
+        SCOPED_TRACE(std::string("scale ") + cases[i].scale + ", msaa " + cases[i].msaa);
+        ASSERT_EQ(p.w, full.w);
+        ASSERT_EQ(p.h, full.h);
+        EXPECT_TRUE(redAt(p, bx, by));
+        EXPECT_FALSE(redAt(p, full.w - 1 - bx, by)) << "the picture is mirrored";
+        EXPECT_FALSE(redAt(p, bx, full.h - 1 - by)) << "the picture is upside down";
+        for (auto [x, y] : {std::pair{1, 1}, std::pair{p.w - 2, p.h - 2}, std::pair{p.w / 2, p.h / 2}}) {
+            const unsigned char* c = p.At(x, y);
             EXPECT_GT(c[1], c[0] + 40) << "ground expected at " << x << "," << y;
         }
     }

@@ -105,6 +105,48 @@ TEST_F(QueryScene, QueriesLaterInAFrameSeeWhatMovedSinceTheFirst) {
     EXPECT_EQ(Names(Physics::OverlapSphere(Vec3(9, 0, 3), 0.2f)), std::vector<std::string>{"post"});
 }
 
+TEST_F(QueryScene, QueriesLaterInAFrameSeeObjectsAddedAndBodiesGainedOrLostSinceTheFirst) {
+    auto first = [](const Vec3& from, int mask, Rigidbody** body = nullptr) {
+        RaycastHit hit;
+        if (!Physics::Raycast(from, Vec3(1, 0, 0), 100, mask, hit, TriggerQuery::Ignore)) return std::string("none");
+        if (body) *body = hit.rigidbody();
+        return hit.gameObject()->name() + "@" + std::to_string(int(std::lround(hit.distance * 10)));
+    };
+    EXPECT_EQ(first(Vec3(0), L(5)), "crate@35");  // the frame's full mirror
+    GameObject* cart = s.Find("cart");
+    GameObject* crate = s.Find("crate");
+
+    // A shell fired between two queries: a new body with its own collider.
+    GameObject* shell = MakeObject(s, "shell", Vec3(1, 0, 0), nullptr);
+    shell->SetLayer(7);
+    Rigidbody* shellBody = AddBody(shell, Kind::Kinematic);
+    AddBox(shell, Vec3(0.5f));
+    Rigidbody* hitBody = nullptr;
+    EXPECT_EQ(first(Vec3(0), L(7), &hitBody), "shell@8");
+    EXPECT_EQ(hitBody, shellBody);
+
+    // A new part on the cart joins the cart's body and rides along with it.
+    GameObject* wing = s.CreateGameObject("wing", cart->transform());
+    wing->SetLayer(6);
+    wing->transform()->SetPosition(Vec3(6, 0, -3));
+    AddBox(wing, Vec3(1));
+    EXPECT_EQ(first(Vec3(0, 0, -3), L(6), &hitBody), "wing@55");
+    EXPECT_EQ(hitBody, cart->GetComponent<Rigidbody>());
+    cart->transform()->SetPosition(Vec3(9, 0, 0));
+    EXPECT_EQ(first(Vec3(0, 0, -3), L(6)), "wing@85");
+
+    // The static crate becomes a body: its collider, mirrored long ago, belongs to it now.
+    Rigidbody* crateBody = AddBody(crate, Kind::Kinematic);
+    hitBody = nullptr;
+    EXPECT_EQ(first(Vec3(0), L(5), &hitBody), "crate@35");
+    EXPECT_EQ(hitBody, crateBody);
+
+    // The cart loses its body: its box and the wing stay where they are, static now.
+    cart->GetComponent<Rigidbody>()->SetEnabled(false);
+    EXPECT_EQ(first(Vec3(0, 0, -3), L(6)), "wing@85");
+    EXPECT_EQ(first(Vec3(0), L(6)), "cart@85");
+}
+
 TEST_F(QueryScene, RaycastAllListsEveryHitNearestFirst) {
     std::vector<std::string> names;
     std::vector<float> distances;

@@ -89,6 +89,38 @@ TEST_F(DrawListFixture, DisabledInactiveAndDestroyedRenderersAreNotDrawn) {
     EXPECT_EQ(Names(Build().opaque), (std::vector<std::string>{"hidden", "off", "shown"}));
 }
 
+TEST_F(DrawListFixture, TheRendererListKeepsEachRendererOnceInTheOrderItCameBack) {
+    auto& world = scene.GetSystem<RenderWorld>();
+    auto listed = [&] {
+        std::string out;
+        for (MeshRenderer* r : world.Renderers()) out += r->gameObject()->name();
+        return out;
+    };
+    MeshRenderer* a = Box("a", 0);
+    MeshRenderer* b = Box("b", 0);
+    MeshRenderer* c = Box("c", 0);
+    MeshRenderer* d = Box("d", 0);
+    // Off and on again before anyone reads the list: listed once, at the end.
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    EXPECT_EQ(listed(), "acdb");
+    // Removals between reads, one of them by destruction, one undone twice.
+    c->SetEnabled(false);
+    scene.DestroyImmediate(d->gameObject());
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    EXPECT_EQ(listed(), "ba");
+    // More removed than left, with no read between: the list is swept on its own and the
+    // renderer that returns afterwards is still counted.
+    Box("e", 0);
+    a->SetEnabled(false);
+    b->SetEnabled(false);
+    c->SetEnabled(true);
+    EXPECT_EQ(listed(), "ec");
+}
+
 TEST_F(DrawListFixture, OutsideTheViewIsCulledButStillCastsShadows) {
     Box("ahead", 0, {0, 0, 10});
     Box("behind", 0, {0, 0, -10});
