@@ -48,8 +48,13 @@ BOSSES = {
 }
 
 # Towers and robots keep their marker's stats; each stage multiplies them as the enemy table
-# does for tanks (about x2.4 a stage).
-STAGE_SCALE = 2.4
+# does for tanks (about x2.4 a stage). One entry per stage, so a stage's balance is tuned on
+# its own.
+MARKER_SCALE = {
+    1: {"maxHp": 1.0, "damage": 1.0, "hpRecovery": 1.0},
+    2: {"maxHp": 2.4, "damage": 2.4, "hpRecovery": 2.4},
+    3: {"maxHp": 2.4 ** 2, "damage": 2.4 ** 2, "hpRecovery": 2.4 ** 2},
+}
 
 SCENERY_LAYER = 14
 HALF_WIDTH = 24.0
@@ -322,8 +327,8 @@ def supply_marker(name, pos, box_id, respawn, contents):
                     "dropItemInfos": [{"ItemType": t, "DropAmount": n} for t, n in contents]}}]}
 
 
-def scaled(value, stage_no):
-    return round(value * STAGE_SCALE ** (stage_no - 1), 1)
+def scaled(value, stage_no, key):
+    return round(value * MARKER_SCALE[stage_no][key], 1)
 
 
 def enemy_marker(name, pos, kind, level, yaw=180.0, stage_no=1):
@@ -342,7 +347,7 @@ def enemy_marker(name, pos, kind, level, yaw=180.0, stage_no=1):
     }[kind]
     if kind != "Tank" and stage_no > 1:
         for key in ("maxHp", "damage", "hpRecovery"):
-            stats[key] = scaled(stats[key], stage_no)
+            stats[key] = scaled(stats[key], stage_no, key)
     drops, hold = table_drops(stage_no, kind, level)
     return {"name": name, "position": pos, "rotation": [0, yaw, 0],
             "components": [
