@@ -65,8 +65,11 @@ bool UI_QuestInfo::OpensWithPopup(const QuestData& quest, const QuestCompleteDat
     // is still open.
     if (quest.Index == firstIndex)
         return record && record->completeGoalAmount == 0 && !record->isComplete && !record->isGetReward;
-    return quest.QuestType == QuestType::GetItem && quest.QuestGoalType == QuestGoalType::TutoSoldierBox &&
-           !(record && (record->isComplete || record->isGetReward));
+    const bool open = !(record && (record->isComplete || record->isGetReward));
+    // A boss comes out only when the announced quest's camera flight shows it: a boss quest
+    // that was open when the game closed is announced again, or its boss would stay hidden.
+    if (quest.QuestType == QuestType::Kill && QuestRules::IsBossGoal(quest.QuestGoalType)) return open;
+    return quest.QuestType == QuestType::GetItem && quest.QuestGoalType == QuestGoalType::TutoSoldierBox && open;
 }
 
 engine::Routine UI_QuestInfo::OpeningPopup() {

@@ -30,6 +30,39 @@ protected:
     }
 };
 
+// Which quest is announced again when a stage is loaded: the first one on a fresh stage, the
+// crew-box lesson and a boss quest while they are open (a boss shows itself only through the
+// announced quest's camera flight, so a boss quest left open at closing must be announced).
+TEST(QuestOpeningPopup, AnnouncesTheFirstQuestTheBoxLessonAndAnOpenBossQuest) {
+    using game::QuestGoalType;
+    using game::QuestType;
+    struct Case {
+        const char* what;
+        QuestType type;
+        QuestGoalType goal;
+        int index;
+        bool complete;
+        bool announced;
+    };
+    const Case cases[] = {
+        {"first quest, untouched", QuestType::Build, QuestGoalType::Market, 1, false, true},
+        {"tank kill quest in the middle", QuestType::Kill, QuestGoalType::Tank, 5, false, false},
+        {"crew-box lesson open", QuestType::GetItem, QuestGoalType::TutoSoldierBox, 9, false, true},
+        {"shark quest open", QuestType::Kill, QuestGoalType::BossShark, 20, false, true},
+        {"tyrannosaur quest open", QuestType::Kill, QuestGoalType::BossTrex, 20, false, true},
+        {"shark quest done, reward waiting", QuestType::Kill, QuestGoalType::BossShark, 20, true, false},
+    };
+    for (const Case& c : cases) {
+        game::QuestData q;
+        q.QuestType = c.type;
+        q.QuestGoalType = c.goal;
+        q.Index = c.index;
+        game::QuestCompleteData rec;
+        rec.isComplete = c.complete;
+        EXPECT_EQ(game::UI_QuestInfo::OpensWithPopup(q, &rec, 1), c.announced) << c.what;
+    }
+}
+
 // A new player is greeted by the first quest, and after a claim the next one is announced.
 TEST_F(QuestChainTest, PanelAndPopupLeadFromOneQuestToTheNext) {
     game::UI_QuestInfo* panel = game::UI_QuestInfo::GetInst();
