@@ -49,11 +49,11 @@ BOSSES = {
 
 # Towers and robots keep their marker's stats; each stage multiplies them as the enemy table
 # does for tanks (about x2.4 a stage). One entry per stage, so a stage's balance is tuned on
-# its own: stage 2 grows them less (x1.8), as its first area holds five of them beside the
+# its own: stage 2 grows them less (x1.8 hp, x1.4 damage), as its first area holds five of them beside the
 # tanks and a tower fires in bursts, which wore a fresh tank down before its first upgrades.
 MARKER_SCALE = {
     1: {"maxHp": 1.0, "damage": 1.0, "hpRecovery": 1.0},
-    2: {"maxHp": 1.8, "damage": 1.8, "hpRecovery": 1.8},
+    2: {"maxHp": 1.8, "damage": 1.4, "hpRecovery": 1.8},
     3: {"maxHp": 2.4 ** 2, "damage": 2.4 ** 2, "hpRecovery": 2.4 ** 2},
 }
 
