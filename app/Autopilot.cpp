@@ -13,6 +13,8 @@
 #include "game/enemy/EnemyVehicle.h"
 #include "game/play/Player.h"
 #include "game/play/TankHealth.h"
+#include "game/quest/QuestTargets.h"
+#include "game/save/UserDataManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageManager.h"
 #include "game/ui/UILobby.h"
@@ -35,6 +37,15 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     return h;
 }
 uint64_t Quant(float f) { return static_cast<uint64_t>(static_cast<int64_t>(f * 1000.f)); }
+
+// The built repair station nearest the tank, if the stage has one: it mends the tank far
+// faster than waiting does, and out of reach of the enemies that keep coming back.
+std::optional<engine::Vec3> RepairStation(game::Stage& stage, const engine::Vec3& from) {
+    if (!game::UserDataManager::instance()->IsBuildingData(engine::EnumName(game::BuildType::Repair))) return std::nullopt;
+    engine::Transform* t = game::QuestTargets::Building(stage, game::BuildType::Repair, from);
+    if (!t) return std::nullopt;
+    return t->position();
+}
 }  // namespace
 
 game::Stage* Autopilot::LiveStage() const {
@@ -78,6 +89,9 @@ std::optional<engine::Vec3> Autopilot::FightGoal(game::Player& player, bool& hol
                     return t.position;
                 }
                 if (auto g = boss_.Goal(*scene(), player, t.position, t.health, engine::Time::deltaTime())) return g;
+                // Out of the boss's reach to mend before (or between) its rounds.
+                if (game::Stage* stage = LiveStage())
+                    if (auto station = RepairStation(*stage, pos)) return station;
                 hold = true;
                 return pos;
             case AutopilotTargets::Kind::Vehicle:

@@ -37,7 +37,7 @@ std::optional<engine::Vec3> AutopilotBoss::Goal(engine::Scene& scene, game::Play
     if (fromBoss >= retreatDistance && !retreating_) safe_ = pos;
     if (game::TankHealth* h = player.tankHealth.Get(); h && h->maxHp > 0) {
         const float share = h->m_CurrentHealth / h->maxHp;
-        if (!retreating_ && fromBoss >= retreatDistance && share < engageHealth) {
+        if (!retreating_ && fromBoss >= retreatDistance && fromBoss < approachDistance && share < engageHealth) {
             retreating_ = true;  // not yet in the fight: it is met whole
         } else if (!retreating_ && share < (bossHealth < finishHealth ? lastStand : lowHealth)) {
             retreating_ = true;

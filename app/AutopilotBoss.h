@@ -28,6 +28,7 @@ public:
     float orbitRadius = 8.5f;    // inside the turret's reach of a boss's body
     float orbitStep = 0.7f;      // radians ahead on the circle the tank steers for
     float orbitArc = 1.2f;       // radians either side of the way in that the circle sweeps
+    float approachDistance = 45.f;  // the tank's health is weighed from here on: farther off, it drives on
     float retreatDistance = 26.f;  // out of the boss's reach: the way the tank came in from here
     float scanInterval = 0.2f;   // the scene is searched for skill areas this often
     float stuckCheck = 0.75f;    // seconds over which a circling tank must get somewhere

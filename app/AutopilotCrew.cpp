@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kSettle = 0.35f;     // seconds between taps: screens open and fill first
 constexpr float kGiveUpAfter = 8.f;  // a quest the crew cannot serve is left to play on
+constexpr float kRetryAfter = 30.f;  // and tried again this much later: a screen that failed to open may open now
 
 bool Shown(const engine::GameObject* g) { return g && g->activeInHierarchy(); }
 
@@ -93,6 +94,7 @@ bool AutopilotCrew::Step(game::Stage& stage, float dt) {
     const Want want = Wanted(stage);
     if (want == Want::None || giveUp_ > kGiveUpAfter) {
         if (want == Want::None) giveUp_ = 0;
+        else if ((giveUp_ += dt) > kGiveUpAfter + kRetryAfter) giveUp_ = 0;
         // A close button out of reach has another screen over it (a claimed quest's popup):
         // the frame is left to the driver of that screen.
         return CloseScreens();

@@ -49,10 +49,11 @@ BOSSES = {
 
 # Towers and robots keep their marker's stats; each stage multiplies them as the enemy table
 # does for tanks (about x2.4 a stage). One entry per stage, so a stage's balance is tuned on
-# its own.
+# its own: stage 2 grows them less (x1.8 hp, x1.4 damage), as its first area holds five of them beside the
+# tanks and a tower fires in bursts, which wore a fresh tank down before its first upgrades.
 MARKER_SCALE = {
     1: {"maxHp": 1.0, "damage": 1.0, "hpRecovery": 1.0},
-    2: {"maxHp": 2.4, "damage": 2.4, "hpRecovery": 2.4},
+    2: {"maxHp": 1.8, "damage": 1.4, "hpRecovery": 1.8},
     3: {"maxHp": 2.4 ** 2, "damage": 2.4 ** 2, "hpRecovery": 2.4 ** 2},
 }
 
@@ -627,13 +628,13 @@ STAGES = {
     2: {
         "layout": [
             [("Tank", 1, -9, 19), ("Tank", 1, 8, 22), ("Tank", 1, -2, 27), ("Tank", 1, 12, 30),
-             ("Robot", 2, -14, 37), ("Robot", 2, -7, 36), ("Robot", 2, 7, 36), ("Robot", 2, 14, 37),
-             ("FacilityTurret", 2, -20, 37), ("FacilityTurret", 2, 20, 37), ("FacilityTurret", 2, 0, 37)],
+             ("Robot", 2, -14, 37), ("Robot", 2, -6, 36), ("Robot", 2, 14, 37),
+             ("FacilityTurret", 2, -20, 37), ("FacilityTurret", 2, 20, 37)],
             [("Tank", 2, -10, 9), ("Tank", 2, 9, 13), ("Tank", 3, -3, 31), ("Robot", 2, 16, 30),
              ("FacilityTurret", 2, -16, 33)],
-            [("Tank", 3, 10, 8), ("Tank", 3, -10, 12), ("Tank", 4, 4, 33), ("Robot", 3, -16, 33),
-             ("FacilityTurret", 3, 16, 34)],
-            [("Tank", 4, -8, 9), ("Tank", 5, 9, 12), ("Tank", 5, -12, 24), ("Robot", 3, -16, 34), ("Robot", 3, 16, 34),
+            [("Tank", 2, 10, 8), ("Tank", 3, -10, 12), ("Tank", 3, 4, 33), ("Robot", 2, -16, 33),
+             ("FacilityTurret", 2, 16, 34)],
+            [("Tank", 3, -8, 9), ("Tank", 4, 9, 12), ("Tank", 4, -12, 24), ("Robot", 3, -16, 34), ("Robot", 3, 16, 34),
              ("FacilityTurret", 3, 14, 24)],
         ],
         "supplies": [
@@ -643,7 +644,7 @@ STAGES = {
             (3, 4, 0, 22, 120, [("Gold", 60), ("Oil", 20)]),
         ],
         "trucks": [(2, 1, 1, 0, 20, 15, 10), (3, 2, 2, 0, 21, 16, 9)],
-        "prisons": [(3, 1, 1, 0, 21), (4, 2, 2, 10, 34)],
+        "prisons": [(2, 1, 1, 0, 20), (4, 2, 2, 10, 34)],
     },
     3: {
         "layout": [
