@@ -53,7 +53,7 @@ BOSSES = {
 MARKER_SCALE = {
     1: {"maxHp": 1.0, "damage": 1.0, "hpRecovery": 1.0},
     2: {"maxHp": 2.4, "damage": 2.4, "hpRecovery": 2.4},
-    3: {"maxHp": 4.5, "damage": 3.6, "hpRecovery": 4.5},
+    3: {"maxHp": 4.5, "damage": 3.0, "hpRecovery": 4.5},
 }
 
 SCENERY_LAYER = 14
@@ -648,8 +648,8 @@ STAGES = {
     3: {
         "layout": [
             [("Tank", 2, -9, 20), ("Tank", 2, 9, 25), ("Tank", 2, -3, 30), ("Tank", 2, 13, 33), ("Tank", 2, -14, 33),
-             ("Robot", 2, -14, 37), ("Robot", 2, -7, 36), ("Robot", 2, 0, 37), ("Robot", 2, 7, 36),
-             ("Robot", 2, 14, 37), ("FacilityTurret", 2, -20, 37), ("FacilityTurret", 2, 20, 37)],
+             ("Robot", 2, -10, 37), ("Robot", 2, 0, 37), ("Robot", 2, 10, 37),
+             ("FacilityTurret", 2, -20, 37), ("FacilityTurret", 2, 20, 37)],
             [("Tank", 3, -10, 9), ("Tank", 3, 9, 13), ("Tank", 4, -3, 31), ("Robot", 3, 16, 30),
              ("FacilityTurret", 2, -16, 33)],
             [("Tank", 4, 10, 8), ("Tank", 5, -10, 12), ("Tank", 4, 4, 33), ("Robot", 3, -16, 33),
