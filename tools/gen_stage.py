@@ -49,12 +49,13 @@ BOSSES = {
 
 # Towers and robots keep their marker's stats; each stage multiplies them as the enemy table
 # does for tanks (about x2.4 a stage). One entry per stage, so a stage's balance is tuned on
-# its own: stage 2 grows them less (x1.8 hp, x1.4 damage), as its first area holds five of them beside the
-# tanks and a tower fires in bursts, which wore a fresh tank down before its first upgrades.
+# its own: stages 2 and 3 grow them less than the tanks (x1.8 hp / x1.4 damage, x4.5 / x3.0),
+# as their first areas hold several of them beside the tanks and a tower fires in bursts,
+# which wore a fresh tank down before its first upgrades.
 MARKER_SCALE = {
     1: {"maxHp": 1.0, "damage": 1.0, "hpRecovery": 1.0},
     2: {"maxHp": 1.8, "damage": 1.4, "hpRecovery": 1.8},
-    3: {"maxHp": 2.4 ** 2, "damage": 2.4 ** 2, "hpRecovery": 2.4 ** 2},
+    3: {"maxHp": 4.5, "damage": 3.0, "hpRecovery": 4.5},
 }
 
 SCENERY_LAYER = 14
@@ -649,8 +650,8 @@ STAGES = {
     3: {
         "layout": [
             [("Tank", 2, -9, 20), ("Tank", 2, 9, 25), ("Tank", 2, -3, 30), ("Tank", 2, 13, 33), ("Tank", 2, -14, 33),
-             ("Robot", 2, -14, 37), ("Robot", 2, -7, 36), ("Robot", 2, 0, 37), ("Robot", 2, 7, 36),
-             ("Robot", 2, 14, 37), ("FacilityTurret", 3, -20, 37), ("FacilityTurret", 3, 20, 37)],
+             ("Robot", 2, -10, 37), ("Robot", 2, 0, 37), ("Robot", 2, 10, 37),
+             ("FacilityTurret", 2, -20, 37), ("FacilityTurret", 2, 20, 37)],
             [("Tank", 3, -10, 9), ("Tank", 3, 9, 13), ("Tank", 4, -3, 31), ("Robot", 3, 16, 30),
              ("FacilityTurret", 2, -16, 33)],
             [("Tank", 4, 10, 8), ("Tank", 5, -10, 12), ("Tank", 4, 4, 33), ("Robot", 3, -16, 33),
@@ -665,7 +666,7 @@ STAGES = {
             (3, 4, 0, 22, 120, [("Gold", 150), ("Oil", 45)]),
         ],
         "trucks": [(2, 1, 1, 0, 20, 15, 10), (3, 2, 2, 0, 21, 16, 9)],
-        "prisons": [(3, 1, 1, 0, 21), (4, 2, 2, 10, 34)],
+        "prisons": [(2, 1, 1, 0, 20), (4, 2, 2, 10, 34)],
     },
 }
 
