@@ -26,16 +26,12 @@ constexpr float kFireRayLift = 1.f;
 constexpr float kSkillLinger = 0.05f;
 
 bool StageCleared() { return StageManager::IsInstance() && StageManager::instance()->stageClear; }
-Player* StagePlayer() {
-    Stage* st = StageManager::IsInstance() ? StageManager::instance()->CurrentStage() : nullptr;
-    return st ? st->GetPlayer() : nullptr;
-}
 }  // namespace
 
 void BossWeapon::InitEnemy(EnemyBoss* owner) {
     isPlayerTurret = false;
     enemyBoss.Reset(owner);
-    player.Reset(StagePlayer());
+    player.Reset(StageManager::CurrentPlayer());
     if (owner) {
         const AbilityInfo& a = owner->bossInfo.abilityInfo;
         damage = a.damage;
@@ -50,7 +46,7 @@ void BossWeapon::InitEnemy(EnemyBoss* owner) {
 
 void BossWeapon::SetTarget(bool isTarget) {
     Player* p = player.Get();
-    if (!p) p = StagePlayer();
+    if (!p) p = StageManager::CurrentPlayer();
     if (isTarget) {
         target.Reset(p ? p->transform() : nullptr);
         return;

@@ -10,11 +10,6 @@
 namespace game {
 
 namespace {
-Player* CurrentPlayer() {
-    StageManager* sm = StageManager::instance();
-    Stage* stage = sm ? sm->CurrentStage() : nullptr;
-    return stage ? stage->GetPlayer() : nullptr;
-}
 bool StageCleared() {
     StageManager* sm = StageManager::instance();
     return sm && sm->stageClear;
@@ -22,16 +17,16 @@ bool StageCleared() {
 bool PlayStarted() { return GamePlayManager::instance() && GamePlayManager::instance()->startPlay; }
 }  // namespace
 
-bool JoystickAllowPress() { return !StageCleared() && PlayStarted() && CurrentPlayer() != nullptr; }
+bool JoystickAllowPress() { return !StageCleared() && PlayStarted() && StageManager::CurrentPlayer() != nullptr; }
 
 bool JoystickOnPress() {
     if (CameraController* cam = CameraController::instance()) cam->SetCameraType(CameraType::Move);
-    Player* p = CurrentPlayer();
+    Player* p = StageManager::CurrentPlayer();
     return p && !p->isDie;
 }
 
 bool JoystickAllowDrag() {
-    Player* p = CurrentPlayer();
+    Player* p = StageManager::CurrentPlayer();
     return p && !p->isDie;
 }
 
@@ -42,12 +37,12 @@ void JoystickOnRelease() {
 }
 
 bool JoystickAllowVariablePress() {
-    Player* p = CurrentPlayer();
+    Player* p = StageManager::CurrentPlayer();
     return !StageCleared() && p && !p->isDie;
 }
 
 bool JoystickAllowVariableRelease() {
-    Player* p = CurrentPlayer();
+    Player* p = StageManager::CurrentPlayer();
     return p && !p->isDie;
 }
 

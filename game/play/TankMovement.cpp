@@ -18,11 +18,6 @@ namespace game {
 
 namespace {
 StageManager* Stages() { return StageManager::IsInstance() ? StageManager::instance() : nullptr; }
-Player* StagePlayer() {
-    StageManager* sm = Stages();
-    Stage* st = sm ? sm->CurrentStage() : nullptr;
-    return st ? st->GetPlayer() : nullptr;
-}
 void MoveHint(bool on) {
     if (UIPlay* hud = UIPlay::instance()) hud->MoveUIOnOff(on);
 }
@@ -53,7 +48,7 @@ void TankMovement::Steer(const engine::Vec2& d, float dt) {
         MoveHint(false);
         return;
     }
-    Player* player = StagePlayer();
+    Player* player = StageManager::CurrentPlayer();
     if (!player || !player->Tank()) return;
     GamePlayManager* gm = GamePlayManager::instance();
     if (!gm) return;
@@ -82,7 +77,7 @@ void TankMovement::Idle(float dt) {
         if (stopTime > gm->showMoveUITime) MoveHint(HintAllowed());
     }
     joyVec = engine::Vec3(0);
-    if (Player* p = StagePlayer()) p->StopAni(TankAniType::Move);
+    if (Player* p = StageManager::CurrentPlayer()) p->StopAni(TankAniType::Move);
 }
 
 // The hint stays away while the player is busy with something else or cannot move.
@@ -91,7 +86,7 @@ bool TankMovement::HintAllowed() const {
         const CameraType t = CameraController::instance()->cameraType;
         if (t == CameraType::Quest || t == CameraType::UpgradeRadar) return false;
     }
-    Player* p = StagePlayer();
+    Player* p = StageManager::CurrentPlayer();
     if (p && p->isDie) return false;
     for (const char* popup : {"UIPopup_QuestInfo", "UIPopup_Factory", "UIPopup_Market"})
         if (StageManager::IsScreenOpen(popup)) return false;

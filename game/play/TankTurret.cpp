@@ -35,11 +35,6 @@ bool StageCleared() {
     StageManager* sm = StageManager::instance();
     return sm && sm->stageClear;
 }
-Player* StagePlayer() {
-    StageManager* sm = StageManager::instance();
-    Stage* st = sm ? sm->CurrentStage() : nullptr;
-    return st ? st->GetPlayer() : nullptr;
-}
 EnemyType TypeOf(const Enemy* e) { return e ? e->enemyInfo.enemyType : EnemyType::None; }
 }  // namespace
 
@@ -61,7 +56,7 @@ void TankTurret::InitPlayer() {
         particles.emplace_back(ps);
         ps->gameObject()->SetActive(false);
     }
-    Player* p = StagePlayer();
+    Player* p = StageManager::CurrentPlayer();
     if (!p) p = GetComponentInParent<Player>();
     player.Reset(p);
     if (p) {
@@ -76,7 +71,7 @@ void TankTurret::InitPlayer() {
 
 void TankTurret::InitEnemy(Enemy* e) {
     isPlayerTurret = false;
-    player.Reset(StagePlayer());
+    player.Reset(StageManager::CurrentPlayer());
     enemy.Reset(e);
     if (e) {
         const AbilityInfo& a = e->enemyInfo.abilityInfo;
@@ -91,7 +86,7 @@ void TankTurret::InitEnemy(Enemy* e) {
 
 void TankTurret::SetTarget(bool on) {
     Player* p = player.Get();
-    if (!p) p = StagePlayer();
+    if (!p) p = StageManager::CurrentPlayer();
     target.Reset(on && p ? p->transform() : nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/ResourcesManager.h"
 #include "game/core/StartupError.h"
 #include "game/data/TableDataManager.h"
+#include "game/play/Player.h"
 #include "game/stage/Stage.h"
 #include "game/ui/UILobby.h"
 #include "game/ui/UIManager.h"
@@ -27,6 +28,11 @@ void StageManager::OnDestroy() {
         ResourcesManager::currentStageNo = nullptr;
         TableDataManager::instance()->gameState.currentStageNo = nullptr;
     }
+}
+
+Player* StageManager::CurrentPlayer() {
+    Stage* st = IsInstance() ? instance()->CurrentStage() : nullptr;
+    return st ? st->GetPlayer() : nullptr;
 }
 
 void StageManager::LoadStage(int stageNo) {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class Player;
 class Stage;
 
 class StageManager : public SceneSingleton<StageManager> {
@@ -28,6 +29,8 @@ public:
     bool StageClear() const { return stageClear; }
     void LoadStage(int stageNo);
     Stage* CurrentStage() const { return currentStage.Get(); }
+    // The live stage's tank, or null (no stage manager, no stage, or a stage without a player).
+    static Player* CurrentPlayer();
     // False while a screen that holds the player's fire is open.
     bool CheckPossibleFire() const;
 
